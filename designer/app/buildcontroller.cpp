@@ -21,6 +21,7 @@
 #include "macros/macrocmptrd.h"
 #include "macros/macrouse.h"
 #include "plc/addresscheck.h"
+#include "plc/addresscontext.h"
 #include "plc/linkport.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/projectsettings.h"
@@ -307,7 +308,7 @@ bool BuildController::checkProjectAddresses()
         record.item = use.pItem;
         record.scene = use.nSceneIndex;
         for (const AddrUseEntry& e : use.vUses)
-            record.entries.append({ e.pAddr, e.sDescription, int(e.nKind) });
+            record.entries.append({ e.pAddr, e.sDescription, int(e.nKind), e.nUnits });
         in.records.append(record);
     }
     for (ZudDrawScene* scene : scenes)
@@ -322,6 +323,9 @@ bool BuildController::checkProjectAddresses()
     in.english = bEnglishUi;
     in.valid = isAddressCheckRightInCompile;
     in.libraryFault = addressLibraryFault;
+    in.blockFault = [](const QString& text, int kind, int units) {
+        return addressBlockFault(AddressContext::current(), text, kind, units);
+    };
     const AddressCheck::Result result = AddressCheck::run(in);
     for (int i = 0; i < result.rows.size(); ++i)
         m_messages.insertErrorRow(i, result.rows.at(i).text,

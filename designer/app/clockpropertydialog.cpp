@@ -148,7 +148,8 @@ void ClockPropertyDialog::accept()
 {
     if (m_write.group->isChecked()
         && !checkAddressField(nullptr, m_write.workingAddress,
-            pick("Write address: ", "写入地址："), m_write.address, 1))
+            pick("Write address: ", "写入地址："), m_write.address, 1,
+            ClockTransferSettings::kWords))
         return;
     if (m_write.trigger->checkedId() == 1
         && !checkAddressField(nullptr, m_write.workingTrigger,
@@ -156,7 +157,7 @@ void ClockPropertyDialog::accept()
         return;
     if (m_read.group->isChecked()
         && !checkAddressField(nullptr, m_read.workingAddress, pick("Read address: ", "读取地址："),
-            m_read.address, 1))
+            m_read.address, 1, ClockTransferSettings::kWords))
         return;
     if (m_read.trigger->checkedId() == 1
         && !checkAddressField(nullptr, m_read.workingTrigger,

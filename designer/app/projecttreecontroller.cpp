@@ -475,17 +475,14 @@ void ProjectTreeController::openProtocol(const QString& portName, const QString&
                     PortOperations::followFirstProtocol(ports[p]);
                 }
                 if (edited.sName != old.sName) {
-                    const AddressUseCollector::MacroSources macros
-                        = MacroUse::addressSources(m_session.scripts(), m_session.settings());
-                    AddrUseList uses = AddressUseCollector::collect(
-                        m_session.scenes(), m_session.systemParameters(), english(), macros);
-                    // Also the addresses the list leaves out while their
+                    // Also the addresses the lists leave out while their
                     // option is off: they name the connection all the same.
-                    AddrUseRecord others;
-                    for (AddrInfo* a : AddressRadix::projectAddresses(
-                             m_session.systemParameters(), settings, m_session.scenes(), macros))
-                        others.vUses.append(AddrUseEntry { a, QString(), 0, 0 });
-                    uses.append(others);
+                    AddrUseRecord kept;
+                    for (AddrInfo* a : AddressUseCollector::keptAddresses(m_session.scenes(),
+                             m_session.systemParameters(), settings,
+                             MacroUse::addressSources(m_session.scripts(), settings)))
+                        kept.vUses.append(AddrUseEntry { a, QString(), 0, 0 });
+                    AddrUseList uses { kept };
                     PortOperations::renameConnection(uses, old.sName, edited.sName);
                     // A control that a command keeps still names the old one.
                     emit itemsRewritten();

@@ -111,6 +111,13 @@ Result run(const Input& in)
             if (valid && models32CV && a.sArea == QLatin1String("32CV")
                 && isStatusOrControl(e.description))
                 valid = false;
+            if (valid && e.units > 1 && in.blockFault) {
+                const QString past = in.blockFault(a.sText, e.kind, e.units);
+                if (!past.isEmpty())
+                    report(QStringLiteral("error:") + where + QStringLiteral("-") + kindName
+                        + QStringLiteral(": ") + e.description + QStringLiteral(": ") + past);
+                continue;
+            }
             if (valid)
                 continue;
             bool numberOk = false;

@@ -18,6 +18,7 @@ struct Entry
     AddrInfo* addr = nullptr; // the project's record; the repair may change it
     QString description; // in the interface language
     int kind = 0; // 0 bit, 1 word
+    int units = 1; // bits or words the place names from the address
 };
 
 struct Record
@@ -40,6 +41,9 @@ struct Input
     // Why a PLC address cannot be checked at all (its address library is
     // missing, named); empty when it can. The row then says that instead.
     std::function<QString(const QString& text)> libraryFault;
+    // Why the block of `units` units from a valid address does not fit its
+    // area (naming the area's last address); empty when it fits.
+    std::function<QString(const QString& text, int kind, int units)> blockFault;
 };
 
 struct Row

@@ -536,9 +536,9 @@ void SystemFile::compileClock()
         put32(at + 12, s.nTimeInterval);
         // Seven clock words, whatever the record says.
         AddrInfo data = s.dataAddr;
-        data.nCount = 7;
+        data.nCount = ClockTransferSettings::kWords;
         QByteArray compiled = compileEntryAddress(data, on, what, true);
-        compiled[3] = 7;
+        compiled[3] = ClockTransferSettings::kWords;
         putBytes(at + 16, compiled);
         // The trigger bit enters the panel's reads whenever its direction is
         // on; it must compile only where a transfer waits for it.

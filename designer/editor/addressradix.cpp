@@ -1,7 +1,6 @@
 #include "editor/addressradix.h"
 
 #include "editor/zuddrawscene.h"
-#include "items/itemaddressentry.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
 #include "plc/addrinfo.h"
@@ -27,12 +26,11 @@ int convertAll(const QVector<ZudDrawScene*>& scenes, bool toHex)
             auto* control = dynamic_cast<QItemGroup*>(item);
             if (!control)
                 continue;
-            // Every address the control names, as it reads before the switch.
+            // Every address the control keeps, listed or not, as it reads
+            // before the switch.
             QList<QPair<AddrInfo*, QString>> named;
-            for (const ItemAddressEntry& entry : control->addressList()) {
-                if (entry.pAddr)
-                    named.append({ entry.pAddr, entry.pAddr->sText });
-            }
+            for (AddrInfo* address : control->keptAddresses())
+                named.append({ address, address->sText });
             // Those a multiple copy advances, through the control, which
             // also shows a new address in its text.
             QList<AddrInfo> records = control->addressRecords();

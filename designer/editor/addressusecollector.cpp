@@ -1,5 +1,6 @@
 #include "editor/addressusecollector.h"
 
+#include "editor/addressradix.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
@@ -9,6 +10,7 @@
 #include "project/systemparameters.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 namespace {
 
@@ -22,7 +24,8 @@ void addControl(QGraphicsItem* item, int sceneIndex, AddrUseList& list)
         AddrUseRecord record { item, sceneIndex, {} };
         for (const ItemAddressEntry& e : control->addressList()) {
             if (e.pAddr)
-                record.vUses.append(AddrUseEntry { e.pAddr, e.sText, quint16(e.nWord), 0 });
+                record.vUses.append(
+                    AddrUseEntry { e.pAddr, e.sText, quint16(e.nWord), 0, qMax(1, e.nUnits) });
         }
         if (!record.vUses.isEmpty())
             list.append(record);
@@ -47,9 +50,10 @@ public:
     {
         return t.isEmpty() ? QString() : text(t.en, t.zh);
     }
-    void add(AddrInfo& address, const QString& description)
+    void add(AddrInfo& address, const QString& description, int units = 1)
     {
-        record.vUses.append(AddrUseEntry { &address, description, quint16(address.bWord), 0 });
+        record.vUses.append(
+            AddrUseEntry { &address, description, quint16(address.bWord), 0, qMax(1, units) });
     }
     AddrUseRecord record;
 
@@ -73,7 +77,7 @@ AddrUseRecord systemRecord(const QVector<ZudDrawScene*>& scenes, SystemParameter
         for (const SystemAddressFields::Field& f : fields) {
             const bool after = f.group == Group::DataTransfer || f.group == Group::Recipe;
             if (f.enabled && after == afterMacros)
-                u.add(*f.address, u.text(f.prefix) + f.name + u.text(f.text));
+                u.add(*f.address, u.text(f.prefix) + f.name + u.text(f.text), f.units);
         }
     };
     addFields(false);
@@ -81,7 +85,8 @@ AddrUseRecord systemRecord(const QVector<ZudDrawScene*>& scenes, SystemParameter
         if (v.address)
             u.add(*v.address,
                 u.text("Macro: ", "宏指令: ") + v.script + u.text(" variable: ", " 变量: ")
-                    + v.variable + u.text(" addr: ", " 地址: "));
+                    + v.variable + u.text(" addr: ", " 地址: "),
+                v.units);
     }
     if (macros.globalMacros) {
         for (int i = 0; i < macros.globalMacros->size(); ++i) {
@@ -123,6 +128,35 @@ AddrUseList collect(const QVector<ZudDrawScene*>& scenes, SystemParameters* syst
     if (!system_.vUses.isEmpty())
         list.append(system_);
     return list;
+}
+
+QList<AddrInfo*> keptAddresses(const QVector<ZudDrawScene*>& scenes, SystemParameters* system,
+    ProjectSettings* settings, const MacroSources& macros)
+{
+    QList<AddrInfo*> out;
+    QSet<AddrInfo*> seen;
+    const auto keep = [&](AddrInfo* a) {
+        if (a && !seen.contains(a)) {
+            seen.insert(a);
+            out.append(a);
+        }
+    };
+    for (ZudDrawScene* scene : scenes) {
+        if (!scene)
+            continue;
+        // items() reaches the controls inside groups as well.
+        for (QGraphicsItem* item : scene->items()) {
+            if (item->type() != ItemIds::GroupType)
+                continue;
+            if (auto* control = dynamic_cast<QItemGroup*>(item)) {
+                for (AddrInfo* a : control->keptAddresses())
+                    keep(a);
+            }
+        }
+    }
+    for (AddrInfo* a : AddressRadix::projectAddresses(system, settings, scenes, macros))
+        keep(a);
+    return out;
 }
 
 } // namespace AddressUseCollector

@@ -87,10 +87,10 @@ bool enterAddress(QWidget* parent, AddrInfo& address, QLineEdit* field, int kind
     return true;
 }
 
-bool checkAddress(
-    QWidget* parent, AddrInfo& address, QLineEdit* field, const char* en, const char* zh, int kind)
+bool checkAddress(QWidget* parent, AddrInfo& address, QLineEdit* field, const char* en,
+    const char* zh, int kind, int units)
 {
-    if (checkAddressField(parent, address, text(en, zh), field, kind))
+    if (checkAddressField(parent, address, text(en, zh), field, kind, units))
         return true;
     field->setFocus();
     return false;

@@ -75,9 +75,11 @@ bool enterAddress(QWidget* parent, AddrInfo& address, QLineEdit* field, int kind
 // The same for a word field that holds a 32-bit value when `doubleWord`: the
 // dialog offers the double-word areas too.
 bool enterAddress(QWidget* parent, AddrInfo& address, QLineEdit* field, int kind, bool doubleWord);
-// The check of an address field on OK; focuses the field when refused.
-bool checkAddress(
-    QWidget* parent, AddrInfo& address, QLineEdit* field, const char* en, const char* zh, int kind);
+// The check of an address field on OK; focuses the field when refused. A
+// field that names `units` bits or words from its address is refused when
+// they pass its area's end.
+bool checkAddress(QWidget* parent, AddrInfo& address, QLineEdit* field, const char* en,
+    const char* zh, int kind, int units = 1);
 
 // Hands the text of every cell editor open in the item views under `root`
 // to its view now, for OK: an editor commits when it loses the focus, and

@@ -440,6 +440,22 @@ QVector<ItemAddressEntry> QItemGroup::addressList()
     return {};
 }
 
+QList<AddrInfo*> QItemGroup::keptAddresses()
+{
+    QList<AddrInfo*> out;
+    for (const ItemAddressEntry& e : addressList())
+        keepAddresses(out, { e.pAddr });
+    return out;
+}
+
+void QItemGroup::keepAddresses(QList<AddrInfo*>& out, std::initializer_list<AddrInfo*> addresses)
+{
+    for (AddrInfo* a : addresses) {
+        if (a && !out.contains(a))
+            out.append(a);
+    }
+}
+
 ItemTextTable QItemGroup::textTable()
 {
     return {};

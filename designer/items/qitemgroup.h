@@ -80,6 +80,13 @@ public:
     virtual QStringList variableReferences() const;
     virtual void updateDataLog();
     virtual QVector<ItemAddressEntry> addressList();
+    // Every address the control keeps, listed or not: the list names those
+    // its options use, and an option that is off leaves one out that the
+    // record still stores (and may compile). Renaming a connection and the
+    // LW number base switch reach them all. Each once; the list's first.
+    virtual QList<AddrInfo*> keptAddresses();
+    // Appends the addresses `out` does not hold yet.
+    static void keepAddresses(QList<AddrInfo*>& out, std::initializer_list<AddrInfo*> addresses);
     virtual ItemTextTable textTable();
     virtual void setTableText(int language, int state, const QString& text);
     virtual void setSvgPicture(const QString& name, int kind);

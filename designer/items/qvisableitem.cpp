@@ -226,3 +226,13 @@ QVector<ItemAddressEntry> QVisableItem::addressList()
     }
     return m_addressList;
 }
+
+QList<AddrInfo*> QVisableItem::keptAddresses()
+{
+    QList<AddrInfo*> out = QItemGroup::keptAddresses();
+    SecurityProperty& r = m_security;
+    keepAddresses(out,
+        { &r.addrTouchBit, &r.addrTouchWord, &r.addrVisableBit, &r.addrVisableWord,
+            &r.addrNoticeBit, &r.addrNoticeWord });
+    return out;
+}

@@ -29,6 +29,8 @@ public:
     QStringList stateNames() const override;
     // The addresses of the permission block that are in use.
     QVector<ItemAddressEntry> addressList() override;
+    // The listed ones and all six of the permission block.
+    QList<AddrInfo*> keptAddresses() override;
 
     const SecurityProperty& securityProperty() const { return m_security; }
 

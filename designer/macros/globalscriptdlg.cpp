@@ -2,6 +2,7 @@
 
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
 
 #include <QCheckBox>
@@ -185,9 +186,10 @@ void newGlobalScriptDlg::on_Ok_clicked()
     }
     if (bctrlcheck->isChecked()) {
         AddrInfo checked = m_address;
+        // Without a parser of its own the binding takes the designer's check.
         const QString reason = m_binding.context.parseAddress
             ? m_binding.context.parseAddress(addredit->text(), 0, checked)
-            : QString();
+            : parseAddressText(addredit->text(), 0, checked);
         if (!reason.isEmpty()) {
             warn(this, pick("Controlled Address: ", "控制地址: ") + reason);
             addredit->setFocus();

@@ -266,7 +266,8 @@ AddressUseCollector::MacroSources MacroUse::addressSources(
     AddressUseCollector::MacroSources sources;
     for (ScriptRecord& script : scripts) {
         for (MacroVariable& v : script.variableRecords())
-            sources.variables.append({ script.name, v.name, &v.addr });
+            sources.variables.append(
+                { script.name, v.name, &v.addr, MacroDataType::words(v.dataType) });
     }
     if (settings)
         sources.globalMacros = &settings->globalMacros;

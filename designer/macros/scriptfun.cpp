@@ -2,6 +2,7 @@
 
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
 
 #include <QComboBox>
@@ -114,9 +115,10 @@ void scriptFun::on_pushButton_sure_clicked()
     }
     if (comboBox_type->currentIndex() == 1) {
         AddrInfo checked = m_address;
+        // Without a parser of its own the binding takes the designer's check.
         const QString reason = m_binding.context.parseAddress
             ? m_binding.context.parseAddress(lineEdit_addr->text(), 0, checked)
-            : QString();
+            : parseAddressText(lineEdit_addr->text(), 0, checked);
         if (!reason.isEmpty()) {
             Prompter::warning(this, pick("Controlled address", "控制地址") + reason);
             lineEdit_addr->setFocus();

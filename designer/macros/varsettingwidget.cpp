@@ -3,6 +3,7 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "macros/scriptrecord.h"
+#include "plc/addresscheck.h"
 #include "plc/addresscontext.h"
 #include "plc/addressinputdialog.h"
 #include "plc/multicopy.h"
@@ -186,6 +187,13 @@ void varSettingWidget::saveVarInfo()
     const QString reason = m_parser ? m_parser(addrEdit->text(), kind, checked) : QString();
     if (!reason.isEmpty()) {
         warn(addrEdit, pick("Write address", "写入地址") + reason);
+        return;
+    }
+    // A 32-bit variable takes two words from its address.
+    const QString past = addressBlockFault(
+        AddressContext::current(), checked.sText, kind, MacroDataType::words(type));
+    if (!past.isEmpty()) {
+        warn(addrEdit, pick("Write address: %1!", "写入地址：%1！").arg(past));
         return;
     }
     m_addrInfo = checked;

@@ -8,6 +8,7 @@
 #include "plc/addrgrammar.h"
 #include "plc/addrinfo.h"
 #include "plc/addrlibrary.h"
+#include "plc/linkport.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -66,6 +67,135 @@ int checkInternal(
     address.nCount = count;
     address.rebuildText();
     return AddrCheckValid;
+}
+
+// An area's numbers as the range text of a driver gives them ("0~7999",
+// "1-65535", "1.00-65535.15": words and their bits), in the area's base.
+struct AreaRange
+{
+    qint64 low = 0;
+    qint64 high = 0; // the last number; for words and bits, word * bits + bit
+    int bitsPerWord = 0; // 0: plain numbers
+    QString lastText; // the last number as the range writes it
+};
+
+bool readRangeNumber(const QString& text, int base, qint64* value)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))
+        return false;
+    bool ok = false;
+    *value = t.toLongLong(&ok, base);
+    return ok && *value >= 0;
+}
+
+int radixBase(const QString& radix)
+{
+    return radix == QLatin1String("O") ? 8 : radix == QLatin1String("H") ? 16 : 10;
+}
+
+bool parseAreaRange(const QString& range, int base, AreaRange* out)
+{
+    int sep = int(range.indexOf(QLatin1Char('~')));
+    if (sep < 0)
+        sep = int(range.indexOf(QLatin1Char('-'), 1));
+    if (sep < 0)
+        return false;
+    const QString low = range.left(sep).trimmed();
+    const QString high = range.mid(sep + 1).trimmed();
+    out->lastText = high;
+    if (!high.contains(QLatin1Char('.')))
+        return readRangeNumber(low, base, &out->low) && readRangeNumber(high, base, &out->high)
+            && out->low <= out->high;
+    qint64 lowWord = 0, lowBit = 0, highWord = 0, highBit = 0;
+    if (!readRangeNumber(low.section(QLatin1Char('.'), 0, 0), base, &lowWord)
+        || !readRangeNumber(low.section(QLatin1Char('.'), 1), base, &lowBit)
+        || !readRangeNumber(high.section(QLatin1Char('.'), 0, 0), base, &highWord)
+        || !readRangeNumber(high.section(QLatin1Char('.'), 1), base, &highBit) || highBit < 1
+        || highBit > 63)
+        return false;
+    out->bitsPerWord = int(highBit + 1);
+    out->low = lowWord * out->bitsPerWord + lowBit;
+    out->high = highWord * out->bitsPerWord + highBit;
+    return out->low <= out->high;
+}
+
+// The place of a number in its area: the number, or word * bits + bit.
+bool numberPlace(const QString& number, int base, int bitsPerWord, qint64* place)
+{
+    if (bitsPerWord == 0)
+        return readRangeNumber(number, base, place);
+    qint64 word = 0, bit = 0;
+    const QString w = number.section(QLatin1Char('.'), 0, 0);
+    if ((!w.isEmpty() && !readRangeNumber(w, base, &word))
+        || !readRangeNumber(number.section(QLatin1Char('.'), 1), base, &bit))
+        return false;
+    *place = word * bitsPerWord + bit;
+    return true;
+}
+
+AddressBlockEnd internalBlockEnd(
+    const AddressContext& context, const AddrInfo& address, qint64 units)
+{
+    AddressBlockEnd end;
+    const qint64 range = context.addrRange;
+    // A panel model the catalogue does not know: its memory is not known.
+    if (range == 0)
+        return end;
+    qint64 place = 0;
+    qint64 last = range;
+    if (address.sArea.compare(QLatin1String("LW_Bit"), Qt::CaseInsensitive) == 0) {
+        if (!numberPlace(address.sNumber, 10, 16, &place))
+            return end;
+        last = range * 16 + 15;
+        end.lastAddress = QStringLiteral("LW_Bit%1.15").arg(range);
+    } else {
+        const int base = internalNumberBase(address.sArea, context.lwHex);
+        if (!readRangeNumber(address.sNumber, base, &place))
+            return end;
+        end.lastAddress = address.sArea.toUpper() + QString::number(range, base).toUpper();
+    }
+    end.fits = place + units - 1 <= last;
+    return end;
+}
+
+AddressBlockEnd plcBlockEnd(
+    const AddressContext& context, const AddrInfo& address, int kind, qint64 units)
+{
+    AddressBlockEnd end;
+    ProtocolInfo protocol;
+    if (!findConnectionProtocol(context, address, &protocol))
+        return end;
+    const SerialDriverInfo& d = protocol.driver;
+    const int k = int(d.lsAllAddrReg.indexOf(address.sArea));
+    AreaRange range;
+    const int base = radixBase(d.lsAddrRadix.value(k));
+    if (k < 0 || !parseAreaRange(d.lsAddrRange.value(k), base, &range))
+        return end;
+    qint64 place = 0;
+    if (!numberPlace(address.sNumber, base, range.bitsPerWord, &place))
+        return end;
+    // The numbers a block of words spans: bytes where the area counts them
+    // (its last number then starts a word or, read as 32 bits, a double
+    // word), double words in an area of nothing else.
+    qint64 span = units;
+    qint64 last = range.high;
+    if (kind == 1) {
+        const QString& model = protocol.sModel;
+        const bool dwords = AddressContext::readsAs32Bit(model, address.sArea);
+        if (AddressContext::unitsPerWord(model, address.sArea) == 2) {
+            span = 2 * units;
+            last = range.high + (dwords ? 3 : 1);
+        } else if (dwords
+            || (d.lsDwordAddrReg.contains(address.sArea) && !d.lsWordAddrReg.contains(address.sArea)
+                && !d.lsBitAddrReg.contains(address.sArea))) {
+            span = (units + 1) / 2;
+        }
+    }
+    end.lastAddress = QLatin1Char('[') + address.sConnection + QLatin1Char(']') + address.sArea
+        + range.lastText;
+    end.fits = place + span - 1 <= last;
+    return end;
 }
 
 struct MakerRule
@@ -159,6 +289,8 @@ int checkExternAddr(const AddressContext& context, AddrInfo& address, const QStr
 int checkAddressText(
     const AddressContext& context, AddrInfo& address, const QString& text, int kind)
 {
+    if (text.isEmpty())
+        return AddrCheckNotServed;
     const InternalAddress parsed = parseInternalAddress(text, context.lwHex);
     if (parsed.area != InternalArea::None)
         return checkInternal(context, address, parsed, kind);
@@ -173,9 +305,49 @@ int checkAddressText(AddrInfo& address, const QString& text, int kind)
     return checkAddressText(AddressContext::current(), address, text, kind);
 }
 
+int checkAddressText(
+    const AddressContext& context, AddrInfo& address, const QString& text, int kind, int units)
+{
+    AddrInfo checked = address;
+    const int code = checkAddressText(context, checked, text, kind);
+    if (code != AddrCheckValid)
+        return code;
+    if (units > 1 && !addressBlockEnd(context, checked, kind, units).fits)
+        return AddrCheckBlockPastEnd;
+    address = checked;
+    return AddrCheckValid;
+}
+
+AddressBlockEnd addressBlockEnd(
+    const AddressContext& context, const AddrInfo& address, int kind, int units)
+{
+    if (units <= 1)
+        return {};
+    return address.nSource == 0 ? internalBlockEnd(context, address, units)
+                                : plcBlockEnd(context, address, kind, units);
+}
+
+QString addressBlockFault(const AddressContext& context, const QString& text, int kind, int units)
+{
+    AddrInfo address;
+    if (units <= 1 || checkAddressText(context, address, text, kind) != AddrCheckValid)
+        return QString();
+    const AddressBlockEnd end = addressBlockEnd(context, address, kind, units);
+    if (end.fits)
+        return QString();
+    const QString count = QString::number(units);
+    if (bEnglishUi)
+        return QStringLiteral("%1 %2 from %3 go past the area's last address %4")
+            .arg(count, kind == 0 ? QStringLiteral("bits") : QStringLiteral("words"), address.sText,
+                end.lastAddress);
+    return QStringLiteral("从%1起的%2个%3超出该区的最后地址%4")
+        .arg(address.sText, count, kind == 0 ? QStringLiteral("位") : QStringLiteral("字"),
+            end.lastAddress);
+}
+
 QString parseAddressText(const QString& text, int kind, AddrInfo& address)
 {
-    const int code = text.isEmpty() ? AddrCheckNotServed : checkAddressText(address, text, kind);
+    const int code = checkAddressText(address, text, kind);
     return code == AddrCheckValid ? QString() : addressCheckMessage(code).trimmed();
 }
 
@@ -197,6 +369,9 @@ QString addressCheckMessage(int code)
     case AddrCheckNoProtocol:
         text = en ? " the agreement is not added!" : "没有添加该协议！";
         break;
+    case AddrCheckBlockPastEnd:
+        text = en ? " the block goes past the area's last address!" : "超出该区的最后地址！";
+        break;
     default:
         text = en ? " Input format error!" : "输入格式错误！";
         break;
@@ -204,12 +379,13 @@ QString addressCheckMessage(int code)
     return QCoreApplication::translate("AddressCheck", text);
 }
 
-bool checkAddressField(
-    QWidget* window, AddrInfo& address, const QString& fieldName, QLineEdit* edit, int kind)
+bool checkAddressField(QWidget* window, AddrInfo& address, const QString& fieldName,
+    QLineEdit* edit, int kind, int units)
 {
     if (!edit)
         return false;
-    const int code = checkAddressText(address, edit->text(), kind);
+    const AddressContext context = AddressContext::current();
+    const int code = checkAddressText(context, address, edit->text(), kind, units);
     if (code == AddrCheckValid) {
         address.bWord = quint8(kind);
         edit->setText(address.sText);
@@ -217,7 +393,15 @@ bool checkAddressField(
     }
     PromptRequest request;
     request.icon = QMessageBox::Warning;
-    request.text = fieldName + addressCheckMessage(code);
+    if (code == AddrCheckBlockPastEnd) {
+        // The English caption ends in a space or is followed by one.
+        const bool spaced = !bEnglishUi || fieldName.endsWith(QLatin1Char(' '));
+        request.text = fieldName + (spaced ? QString() : QStringLiteral(" "))
+            + addressBlockFault(context, edit->text(), kind, units)
+            + (bEnglishUi ? QStringLiteral("!") : QStringLiteral("！"));
+    } else {
+        request.text = fieldName + addressCheckMessage(code);
+    }
     request.buttons = QMessageBox::Ok;
     request.buttonTexts.insert(
         QMessageBox::Ok, bEnglishUi ? QStringLiteral("OK") : QStringLiteral("确定"));

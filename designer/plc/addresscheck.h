@@ -21,6 +21,9 @@ enum AddrCheckResult : int {
     AddrCheckNoProtocol = 9,
     AddrCheckTooLong = 10,
     AddrCheckFormat = 11,
+    // The address is valid, but the block of units the field names from it
+    // passes the last address of its area.
+    AddrCheckBlockPastEnd = 12,
 };
 
 // Checks an address text of a kind (0 bit, 1 word) against the project and,
@@ -34,6 +37,33 @@ int checkAddressText(
     const AddressContext& context, AddrInfo& address, const QString& text, int kind);
 // The same against the open project.
 int checkAddressText(AddrInfo& address, const QString& text, int kind);
+
+// A field that names a block of consecutive units from its address (the two
+// words of a 32-bit value, a length of words or bits, the channels of a
+// curve): `units` counts bits in a bit field and 16-bit words in a word
+// field. After the checks above, the whole block must lie in the address's
+// area, else AddrCheckBlockPastEnd, the record left as it was.
+int checkAddressText(
+    const AddressContext& context, AddrInfo& address, const QString& text, int kind, int units);
+
+// Where a block of `units` units from a checked address stands in its area.
+// The panel's own areas end at the panel model's range (a model the
+// catalogue does not know bounds no block); a PLC area ends where the range
+// its driver gives ends (an area without a readable range is not bounded
+// here, and the block fits).
+struct AddressBlockEnd
+{
+    bool fits = true;
+    QString lastAddress; // the area's last address as it is written; empty: unbounded
+};
+AddressBlockEnd addressBlockEnd(
+    const AddressContext& context, const AddrInfo& address, int kind, int units);
+
+// What is wrong with a valid address whose block passes its area's end
+// ("2 words from LW4095 go past the area's last address LW4095"), in the
+// interface language; empty when the text is no valid address or its block
+// fits.
+QString addressBlockFault(const AddressContext& context, const QString& text, int kind, int units);
 
 // checkAddressText against the open project, answered as the reason in the
 // interface language (empty when the text is a valid address).
@@ -53,8 +83,10 @@ QString addressCheckMessage(int code);
 // the kind, the field shows the record's text and the result is true. On
 // failure a warning names the field and the reason, the field gets the focus
 // with its text selected, and the result is false.
-bool checkAddressField(
-    QWidget* window, AddrInfo& address, const QString& fieldName, QLineEdit* edit, int kind);
+// A field naming a block of `units` units is refused when the block passes
+// its area's end; the warning names the area's last address.
+bool checkAddressField(QWidget* window, AddrInfo& address, const QString& fieldName,
+    QLineEdit* edit, int kind, int units = 1);
 
 // The compile's yes-or-no form against the open project.
 bool isAddressCheckRightInCompile(const QString& text, int kind);

@@ -139,12 +139,16 @@ ImportResult import(
             const QStringList& fields = rows.at(n++);
             AddrInfo scratch = use.pAddr ? *use.pAddr : AddrInfo();
             const int kind = scratch.bWord ? 1 : 0;
-            if (fields.size() != 3
-                || checkAddressText(context, scratch, fields.at(2), kind) != AddrCheckValid) {
+            const int code = fields.size() != 3
+                ? AddrCheckFormat
+                : checkAddressText(context, scratch, fields.at(2), kind, use.nUnits);
+            if (code != AddrCheckValid) {
                 result.badRow = n;
                 result.badAddress = true;
-                result.reason = fields.value(2)
-                    + (english ? QStringLiteral("Address format error") : tr("地址格式出错"));
+                result.reason = code == AddrCheckBlockPastEnd
+                    ? addressBlockFault(context, fields.at(2), kind, use.nUnits)
+                    : fields.value(2)
+                        + (english ? QStringLiteral("Address format error") : tr("地址格式出错"));
                 return result;
             }
             scratch.bWord = quint8(kind);

@@ -18,6 +18,8 @@ template <class S> auto table(S& s)
                    bool enabled, Text written = {}) {
         out.append({ &address, group, prefix, name, text, enabled, written });
     };
+    // The units of the field just added.
+    auto units = [&out](int n) { out.last().units = qMax(1, n); };
     const Text none;
 
     // Written to the PLC or read from it, not both.
@@ -26,11 +28,13 @@ template <class S> auto table(S& s)
     add(s.clock.write.dataAddr, Group::Clock, none, {},
         { "Clock write control address", "时钟写入控制地址" }, clockWrite,
         { "clock write address", "时钟写入地址" });
+    units(ClockTransferSettings::kWords);
     add(s.clock.write.triggerAddr, Group::Clock, none, {},
         { "Clock write trigger address", "时钟写入触发地址" },
         clockWrite && s.clock.write.nTriggerType == 1);
     add(s.clock.read.dataAddr, Group::Clock, none, {},
         { "Clock read control address", "时钟读取控制地址" }, clockRead);
+    units(ClockTransferSettings::kWords);
     add(s.clock.read.triggerAddr, Group::Clock, none, {},
         { "Clock read trigger address", "时钟读取触发地址" },
         clockRead && s.clock.read.nTriggerType == 1);
@@ -68,6 +72,7 @@ template <class S> auto table(S& s)
             l.bFullNotic, { "data log full notice address", "数据采样取满通知地址" });
         add(l.sampleAddr, Group::DataLog, log, {}, { "control sampling addr", "控制采样地址" },
             true);
+        units(l.nSampleLen);
         add(l.triggerAddr, Group::DataLog, log, {},
             { "Control date save addr", "控制数据保存地址" }, l.nSampleType == 1);
     }
@@ -75,16 +80,22 @@ template <class S> auto table(S& s)
     const Text monitor { "Alarm monitor addr", "报警监视地址" };
     add(s.bitAlarms.sReadAddr, Group::Alarm, { "Digit addr alarm", "数位地址报警" }, {}, monitor,
         s.bitAlarms.nReadLen != 0);
+    units(BitAlarmSet::readUnits(s.bitAlarms.BitAlarmType, s.bitAlarms.nReadLen));
     add(s.condAlarms.sReadAddr, Group::Alarm, { "Condition alarm", "条件报警" }, {}, monitor,
         s.condAlarms.nReadLen != 0);
+    // One 16-bit value a condition alarm.
+    units(s.condAlarms.nReadLen);
 
     const Text transfer { "Data transmission", "资料传输" };
     for (auto& t : s.dataTransfers) {
         add(t.triggerAddr, Group::DataTransfer, transfer, {}, { "Trigger addr", "触发地址" },
             t.nTriggerType == 1);
+        const int transferred = DataTransferRecord::unitsOf(t.nDataType, t.nDataLen);
         add(t.sourceAddr, Group::DataTransfer, transfer, {}, { "Source addr", "源地址" }, true);
+        units(transferred);
         add(t.targetAddr, Group::DataTransfer, transfer, {}, { "Target addr", "目标地址" }, true,
             { "data transmission target address", "资料传输目标地址" });
+        units(transferred);
     }
 
     const Text recipe { "Formula：", "配方：" };
@@ -92,8 +103,10 @@ template <class S> auto table(S& s)
         add(r.writeAddr, Group::Recipe, recipe, r.sRecipeName,
             { "Write Formula to PLC address", "写配方到PLC地址" }, r.bWRecipeToPlc,
             { "recipe write address", "配方写入地址" });
+        units(r.nRecipeLen * RecipeRecord::typeWords(r.nDataType));
         add(r.readAddr, Group::Recipe, recipe, r.sRecipeName,
             { "From PLC read formula to addr", "从PLC读取配方地址" }, r.bRRecipeFromPlc);
+        units(r.nRecipeLen * RecipeRecord::typeWords(r.nDataType));
     }
     return out;
 }

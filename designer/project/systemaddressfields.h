@@ -37,6 +37,9 @@ template <class Address> struct BasicField
     // The compile's name for a field the panel writes when it is enabled;
     // empty for a field the panel only reads.
     Text written;
+    // The units the panel reads or writes from the address, by the field's
+    // settings: bits of a bit address, 16-bit words of a word address.
+    int units = 1;
     bool panelWrites() const { return !written.isEmpty(); }
 };
 

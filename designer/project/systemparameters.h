@@ -34,6 +34,8 @@ class RecipeRecord
 {
 public:
     RecipeRecord();
+    // Words one value of a data type takes.
+    static int typeWords(int type) { return type == 0 || type == 2 ? 1 : 2; }
 
     quint8 bEnabled = 1;
     quint8 bWRecipeToPlc = 0;
@@ -113,6 +115,13 @@ struct BitAlarmRow
 struct BitAlarmSet
 {
     BitAlarmSet();
+    // What the panel reads from the read address for `alarms` alarms of a
+    // type: a bit each (type 0), the bits of words (1), or one word whose
+    // value names the alarm (2).
+    static int readUnits(int type, int alarms)
+    {
+        return type == 0 ? alarms : type == 1 ? (alarms + 15) / 16 : 1;
+    }
     qint32 BitAlarmType = 0;
     AddrInfo sReadAddr;
     qint32 nReadLen = 0;
@@ -182,6 +191,10 @@ struct PlcControlAddrs
 
 struct ClockTransferSettings
 {
+    // The words of the clock the panel writes or reads: year, month, day,
+    // hour, minute, second and weekday.
+    static constexpr int kWords = 7;
+
     ClockTransferSettings();
     qint32 nDataType = 0;
     qint32 nDataLen = 0;
@@ -203,6 +216,9 @@ struct ClockSettings
 struct DataTransferRecord
 {
     DataTransferRecord();
+    // The bits (type 0) or 16-bit words a transfer of `length` units of the
+    // type copies: a double word (type 2) is two words.
+    static int unitsOf(int type, int length) { return length * (type == 2 ? 2 : 1); }
     qint32 nDataType = 0;
     qint32 nDataLen = 1;
     qint32 nTriggerType = 0;

@@ -19,7 +19,13 @@
 static int switch_type(const uint8_t* p)
 {
     int mode = rt_i16(p, 262);
-    return mode == 1 ? rt_i32(p, 284) : mode == 4 ? rt_i32(p, 396) : mode == 5 ? rt_i32(p, 280) : 0;
+    /* a bit or screen switch that shows a word's state reads it as its
+     * monitor's data type, as the indicator does */
+    int word_monitor = (mode == 0 || mode == 2) && rt_i32(p, 388) == 2;
+    return mode == 1                ? rt_i32(p, 284)
+        : mode == 4 || word_monitor ? rt_i32(p, 396)
+        : mode == 5                 ? rt_i32(p, 280)
+                                    : 0;
 }
 
 /* A switch whose lamp shows one bit of a word: the indicator, and the bit

@@ -78,10 +78,11 @@ void ChartItem::setAddressRecords(const QList<AddrInfo>& records)
 
 QVector<ItemAddressEntry> ChartItem::addressList()
 {
-    const auto entry = [](AddrInfo* a, const char* en, const char* zh) {
+    int words = 1;
+    const auto entry = [&words](AddrInfo* a, const char* en, const char* zh) {
         return ItemAddressEntry { a,
             QCoreApplication::translate("ChartItem", UiLanguage::pick(en, zh).toUtf8().constData()),
-            1 };
+            1, PanelWrite::None, words };
     };
     const char* monitorEn = "Chart monitoring word address";
     const char* monitorZh = "图表监控字地址";
@@ -90,6 +91,7 @@ QVector<ItemAddressEntry> ChartItem::addressList()
     const QVector<ItemAddressEntry> permissions = QVisableItem::addressList();
     m_addressList.clear();
     if (chartKind == Bar) {
+        words = wordsOf(commonAttr.nDataType);
         m_addressList.append(entry(&commonAttr.monitorAddr, monitorEn, monitorZh));
         if (commonAttr.nRangeType == 1) {
             m_addressList.append(entry(&commonAttr.sourceMinAddr, minEn, minZh));
@@ -103,6 +105,7 @@ QVector<ItemAddressEntry> ChartItem::addressList()
                 &commonAttr.alarmMaxAddr, "Chart alarm the Max address", "图表报警最大值地址"));
         }
     } else if (chartKind == Meter) {
+        words = wordsOf(meterAttr.nDataType);
         m_addressList.append(entry(&meterAttr.monitorAddr, monitorEn, monitorZh));
         if (meterAttr.nRangeType == 1) {
             m_addressList.append(entry(&meterAttr.sourceMinAddr, minEn, minZh));
@@ -110,6 +113,7 @@ QVector<ItemAddressEntry> ChartItem::addressList()
                 "The chart source range Max address", "图表源范围最大值地址"));
         }
     } else if (chartKind == Donut && ProjectStream::formatVersion() > 111) {
+        words = wordsOf(donutAttr.nDataType);
         m_addressList.append(entry(&donutAttr.monitorAddr, monitorEn, monitorZh));
     }
     for (const ItemAddressEntry& e : permissions)
@@ -234,4 +238,15 @@ void ChartItem::setDonutState(int state)
     for (QGraphicsItem* child : childItems())
         if (child->data(ItemIds::NameKey).toString().contains(QLatin1String("mDonut")))
             child->setVisible(state != 0);
+}
+
+QList<AddrInfo*> ChartItem::keptAddresses()
+{
+    QList<AddrInfo*> out = QVisableItem::keptAddresses();
+    keepAddresses(out,
+        { &commonAttr.monitorAddr, &commonAttr.sourceMinAddr, &commonAttr.sourceMaxAddr,
+            &commonAttr.alarmMinAddr, &commonAttr.alarmMaxAddr, &meterAttr.monitorAddr,
+            &meterAttr.sourceMinAddr, &meterAttr.sourceMaxAddr, &meterAttr.alarmMinAddr,
+            &meterAttr.alarmMaxAddr, &donutAttr.monitorAddr });
+    return out;
 }

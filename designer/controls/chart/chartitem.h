@@ -26,6 +26,9 @@ public:
     void setState(int state, int language) override;
     QString displayName() const override;
     QVector<ItemAddressEntry> addressList() override;
+    QList<AddrInfo*> keptAddresses() override;
+    // The 16-bit words a value of the chart's data type takes.
+    static int wordsOf(int chartDataType);
 
     void setCommonAttr(const ChartCommonAttr& attr) { commonAttr = attr; }
     void setMeterAttr(const ChartMeterAttr& attr) { meterAttr = attr; }

@@ -57,12 +57,6 @@ const QGraphicsItem* mainScaleLine(const QGraphicsItem* group)
     return nullptr;
 }
 
-int addressCount(int chartDataType)
-{
-    ChartDataType t;
-    return DataTypeCodes::chartFromCode(chartDataType, t) && DataTypeCodes::isWide(t) ? 2 : 1;
-}
-
 void putColourText(QByteArray& r, int at, const QString& text)
 {
     putI32(r, at, qint32(TrendRecords::packedColour(ItemHandle::colorFromText(text))));
@@ -155,6 +149,12 @@ QRectF ChartItem::markedRect(const QString& marker) const
     return sceneBoundingRect();
 }
 
+int ChartItem::wordsOf(int chartDataType)
+{
+    ChartDataType t;
+    return DataTypeCodes::chartFromCode(chartDataType, t) && DataTypeCodes::isWide(t) ? 2 : 1;
+}
+
 void ChartItem::writeChartPart(QByteArray& r, const ControlCompileInput& in)
 {
     putI32(r, 256, chartKind);
@@ -168,7 +168,7 @@ void ChartItem::writeChartPart(QByteArray& r, const ControlCompileInput& in)
     };
     if (chartKind == Bar) {
         ChartCommonAttr& a = commonAttr;
-        const int count = addressCount(a.nDataType);
+        const int count = wordsOf(a.nDataType);
         a.monitorAddr.nCount = count;
         if (a.nRangeType == 1) {
             a.sourceMaxAddr.nCount = count;
@@ -186,7 +186,7 @@ void ChartItem::writeChartPart(QByteArray& r, const ControlCompileInput& in)
         putBytes(r, 364, in.address(a.sourceMinAddr, 8), 36);
     } else if (chartKind == Meter) {
         ChartMeterAttr& a = meterAttr;
-        a.monitorAddr.nCount = addressCount(a.nDataType);
+        a.monitorAddr.nCount = wordsOf(a.nDataType);
         putI16(r, 260, a.nDataType);
         putI32(r, 264, a.nDirection);
         putColourText(r, 268, a.sPointerColor);
@@ -200,7 +200,7 @@ void ChartItem::writeChartPart(QByteArray& r, const ControlCompileInput& in)
         putBytes(r, 328, in.address(a.monitorAddr, 8), 36);
     } else if (chartKind == Donut && ProjectStream::formatVersion() > kDonutPartAbove) {
         ChartDonutAttr& a = donutAttr;
-        a.monitorAddr.nCount = addressCount(a.nDataType);
+        a.monitorAddr.nCount = wordsOf(a.nDataType);
         putI16(r, 260, a.nDataType);
         putI32(r, 264, qint32(TrendRecords::packedColour(a.lineColor)));
         putI32(r, 272, a.nLineWidthIndex);

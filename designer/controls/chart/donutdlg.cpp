@@ -239,7 +239,8 @@ void DonutDlg::showRadius(const ChartItem* item)
 
 bool DonutDlg::checkAndSave(ChartDonutAttr& r)
 {
-    if (!checkAddress(this, m_monitor, Monitor_Address, "Monitoring word address", "监控字地址", 1))
+    if (!checkAddress(this, m_monitor, Monitor_Address, "Monitoring word address", "监控字地址", 1,
+            ChartItem::wordsOf(Date_type->currentIndex())))
         return false;
     r.sMonitorAddr = Monitor_Address->text();
     r.nDataType = qint16(Date_type->currentIndex());

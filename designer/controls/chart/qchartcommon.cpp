@@ -171,16 +171,20 @@ void QChartCommon::loadItem(ChartItem* item)
 
 bool QChartCommon::checkAndSave(ChartCommonAttr& r)
 {
-    if (!checkAddress(this, m_monitor, Monitor_Address, "Monitoring word address", "监控字地址", 1))
+    const int words = ChartItem::wordsOf(Date_type->currentIndex());
+    if (!checkAddress(
+            this, m_monitor, Monitor_Address, "Monitoring word address", "监控字地址", 1, words))
         return false;
     r.monitorAddr = m_monitor;
     if (range_Combox->currentIndex() == 1) {
-        if (!checkAddress(this, m_sourceMin, m_sMinlineEdit, "Minimum Address", "最小值地址", 1)) {
+        if (!checkAddress(
+                this, m_sourceMin, m_sMinlineEdit, "Minimum Address", "最小值地址", 1, words)) {
             m_sMinlineEdit->selectAll();
             return false;
         }
         r.sourceMinAddr = m_sourceMin;
-        if (!checkAddress(this, m_sourceMax, m_sMaxlineEdit, "Maximum Address", "最大值地址", 1)) {
+        if (!checkAddress(
+                this, m_sourceMax, m_sMaxlineEdit, "Maximum Address", "最大值地址", 1, words)) {
             m_sMaxlineEdit->selectAll();
             return false;
         }

@@ -185,7 +185,8 @@ void QChartMeter::loadItem(ChartItem* item)
 
 bool QChartMeter::checkAndSave(ChartMeterAttr& r)
 {
-    if (!checkAddress(this, m_monitor, Monitor_Address, "Write address", "写入地址", 1)) {
+    if (!checkAddress(this, m_monitor, Monitor_Address, "Write address", "写入地址", 1,
+            ChartItem::wordsOf(datatype_comboBox->currentIndex()))) {
         Monitor_Address->selectAll();
         return false;
     }

@@ -57,6 +57,8 @@ struct StateMonitorAttr
     qint32 reservedValue = 0;
     QVector<double> stateValues;
     bool operator==(const StateMonitorAttr& o) const;
+    // The 16-bit words a monitored word value takes.
+    static int wordsOf(int dataType) { return dataType == 0 ? 1 : 2; }
 };
 
 struct MultiStateAttr
@@ -69,6 +71,8 @@ struct MultiStateAttr
     qint32 stateCount = 3;
     QVector<double> stateValues;
     bool operator==(const MultiStateAttr& o) const;
+    // The 16-bit words the state word takes.
+    static int wordsOf(int dataType) { return dataType == 1 ? 2 : 1; }
 };
 
 struct BitOperation
@@ -95,6 +99,12 @@ struct WordOperation
     bool constFromAddress = false;
     AddrInfo constAddress;
     bool operator==(const WordOperation& o) const;
+    // The 16-bit words a value of the data type takes: two for the 32-bit
+    // types (1, 3, 5) and the float (6).
+    static int wordsOf(int dataType)
+    {
+        return dataType == 1 || dataType == 3 || dataType == 5 || dataType == 6 ? 2 : 1;
+    }
 };
 
 struct ScreenOperation

@@ -422,18 +422,12 @@ void BitAlarmDialog::accept()
         && !DialogBits::alarmTextsFit(
             this, alarmTextBytes(*m_zone, conds), alarmTextBytes(shown, conds)))
         return;
-    const int kind = m_type->currentIndex() != 0 ? 1 : 0;
-    if (!checkAddressField(
-            this, m_readAddr, pick("Read address: ", "读取地址："), m_addressField, kind)) {
-        m_addressField->setFocus();
-        return;
-    }
-    // A bit each, or a word for sixteen; the alarms on a word's value share it.
+    // A bit each, or a word for sixteen; the alarms on a word's value share
+    // it. Past the end of their area the panel would read nothing for them.
     const int type = m_type->currentIndex();
-    const bool fits = type == 0 ? DialogBits::alarmAddressesFit(this, m_readAddr, m_readLen, 1, 0)
-                                : type != 1
-            || DialogBits::alarmAddressesFit(this, m_readAddr, (m_readLen + 15) / 16, 1, 1, 16);
-    if (!fits) {
+    const int kind = type != 0 ? 1 : 0;
+    if (!checkAddressField(this, m_readAddr, pick("Read address: ", "读取地址："), m_addressField,
+            kind, BitAlarmSet::readUnits(type, m_readLen))) {
         m_addressField->setFocus();
         return;
     }

@@ -452,8 +452,9 @@ void CondAlarmDialog::accept()
         && !DialogBits::alarmTextsFit(
             this, alarmTextBytes(bits, *m_zone), alarmTextBytes(bits, shown)))
         return;
-    if (!checkAddressField(
-            this, m_readAddr, pick("Read address: ", "读取地址："), m_addressField, 1)) {
+    // One 16-bit value an alarm.
+    if (!checkAddressField(this, m_readAddr, pick("Read address: ", "读取地址："), m_addressField,
+            1, shown.nReadLen)) {
         m_addressField->setFocus();
         return;
     }

@@ -524,8 +524,8 @@ void HisdatalogPropertyDialog::accept()
             }
         }
     }
-    if (!checkAddressField(
-            this, m_sampleAddr, pick("sample addr:", "取样地址："), m_sampleField, 1))
+    if (!checkAddressField(this, m_sampleAddr, pick("sample addr:", "取样地址："), m_sampleField, 1,
+            m_sampleLen->value()))
         return;
     if (m_sampleType->checkedId() == 1
         && !checkAddressField(

@@ -145,13 +145,14 @@ void DataTransPropertyDialog::accept()
         m_triggerField->setFocus();
         return;
     }
+    const int units = DataTransferRecord::unitsOf(m_dataType->currentIndex(), m_length->value());
     if (!checkAddressField(
-            this, m_source, pick("Source address: ", "源地址："), m_sourceField, kind)) {
+            this, m_source, pick("Source address: ", "源地址："), m_sourceField, kind, units)) {
         m_sourceField->setFocus();
         return;
     }
     if (!checkAddressField(
-            this, m_target, pick("Target address: ", "目标地址："), m_targetField, kind)) {
+            this, m_target, pick("Target address: ", "目标地址："), m_targetField, kind, units)) {
         m_targetField->setFocus();
         return;
     }

@@ -4,9 +4,7 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "plc/addresscheck.h"
-#include "plc/addresscontext.h"
 #include "plc/addrinfo.h"
-#include "plc/multicopy.h"
 #include "project/systemparameters.h"
 
 #include <QCoreApplication>
@@ -132,25 +130,6 @@ bool alarmTextsFit(QWidget* parent, qint64 opened, qint64 now)
             "报警文本占用%1字节，下位最多支持%2字节，请适当删除报警或语言")
             .arg(now)
             .arg(kAlarmTextBytes));
-    return false;
-}
-
-bool alarmAddressesFit(
-    QWidget* parent, const AddrInfo& first, int count, int step, int kind, int perAddress)
-{
-    if (count < 2)
-        return true;
-    const AddressContext context = AddressContext::current();
-    const QVector<AddrInfo> series = multiCopyAddrInfos(context, first, step, count - 1);
-    const int at = multiCopyFirstStop(context, first, series, kind);
-    if (at == 0)
-        return true;
-    Prompter::warning(parent,
-        UiLanguage::pick("Read address: from alarm %1 on the addresses pass the end of their "
-                         "area and repeat %2",
-            "读取地址：从第%1条报警起地址超出区域范围，重复使用%2")
-            .arg(at * perAddress + 1)
-            .arg(series.at(at - 1).sText));
     return false;
 }
 

@@ -46,12 +46,6 @@ void takeUncheckedAddress(AddrInfo& working, const QLineEdit* field, int kind);
 // the panel holds (`opened` and `now` in bytes); an older project already
 // past it may still shrink.
 bool alarmTextsFit(QWidget* parent, qint64 opened, qint64 now);
-// False, after saying so, when the alarms read from `count` addresses, one
-// `step` after another from `first` (of kind 0 bit, 1 word), pass the end of
-// its area: from there on the addresses would repeat, and the panel reads
-// nothing for those alarms. `perAddress` alarms share one address.
-bool alarmAddressesFit(
-    QWidget* parent, const AddrInfo& first, int count, int step, int kind, int perAddress = 1);
 // The "Prompt" question of a change that loses definitions; true for OK.
 bool confirm(QWidget* parent, const char* en, const char* zh);
 

@@ -605,13 +605,14 @@ void RecipePropertyDialog::accept()
             }
         }
     }
+    const int words = m_length->value() * RecipeRecord::typeWords(m_dataType->currentIndex());
     if (m_writeToPlc->isChecked()
         && !checkAddressField(
-            this, m_writeAddr, pick("Write address: ", "写入地址："), m_writeField, 1))
+            this, m_writeAddr, pick("Write address: ", "写入地址："), m_writeField, 1, words))
         return;
     if (m_readFromPlc->isChecked()
         && !checkAddressField(
-            this, m_readAddr, pick("Read address: ", "读取地址："), m_readField, 1))
+            this, m_readAddr, pick("Read address: ", "读取地址："), m_readField, 1, words))
         return;
     if (!m_writeToPlc->isChecked())
         DialogBits::takeUncheckedAddress(m_writeAddr, m_writeField, 1);

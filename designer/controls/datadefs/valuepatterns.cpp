@@ -2,6 +2,7 @@
 
 #include "base/gb2312.h"
 #include "base/uilanguage.h"
+#include "project/systemparameters.h"
 
 #include <QIntValidator>
 #include <QRegularExpressionValidator>
@@ -81,7 +82,7 @@ bool wholeMatch(const QRegularExpression& re, const QString& text)
 
 int recipeWords(int type)
 {
-    return (type == 0 || type == 2) ? 1 : 2;
+    return RecipeRecord::typeWords(type);
 }
 
 bool recipeValueValid(int type, const QString& text)

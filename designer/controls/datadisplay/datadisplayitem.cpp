@@ -461,9 +461,10 @@ QVector<ItemAddressEntry> DataDisplayItem::addressList()
 {
     using UiLanguage::pick;
     m_addressList = QVisableItem::addressList();
+    int words = 1;
     const auto add
-        = [this](AddrInfo& a, const QString& text, PanelWrite written = PanelWrite::None) {
-              m_addressList.append(ItemAddressEntry { &a, text, 1, written });
+        = [this, &words](AddrInfo& a, const QString& text, PanelWrite written = PanelWrite::None) {
+              m_addressList.append(ItemAddressEntry { &a, text, 1, written, words });
           };
     // A value typed on the panel is written to the input address, or to the
     // monitor address where the input follows it (listed once, as the monitor).
@@ -472,6 +473,7 @@ QVector<ItemAddressEntry> DataDisplayItem::addressList()
     };
     if (nDisplayKind == Numeric) {
         ValueBaseAttr& n = numericAttr;
+        words = ValueBaseAttr::wordsOf(quint16(n.nDataType));
         add(n.monitorAddr, pick("Display date monitoring word addr", "数值显示器监控字地址"),
             monitorWritten(n.bAllowInput, n.bInputSameAsMonitor));
         if (!n.bInputSameAsMonitor && n.bAllowInput)
@@ -487,14 +489,28 @@ QVector<ItemAddressEntry> DataDisplayItem::addressList()
             add(n.offsetAddr, pick("Date display offset addr", "数值显示器偏移地址"));
     } else if (nDisplayKind == Ascii) {
         ValueShowAttr& a = asciiAttr;
+        words = ValueShowAttr::wordsOf(a.nCharCount, a.nCode);
         add(a.monitorAddr,
             pick("The numerical display monitor word address", "数值显示器监控字地址"),
             monitorWritten(a.bAllowInput, a.bInputSameAsMonitor));
         if (!a.bInputSameAsMonitor && a.bAllowInput)
             add(a.inputAddr, pick("Date display input addr", "数值显示器输入地址"),
                 PanelWrite::Input);
+        // The offset of a text is one word.
+        words = 1;
         if (a.bUseOffsetAddr)
             add(a.offsetAddr, pick("Date display offset addr", "数值显示器偏移地址"));
     }
     return m_addressList;
+}
+
+QList<AddrInfo*> DataDisplayItem::keptAddresses()
+{
+    QList<AddrInfo*> out = QVisableItem::keptAddresses();
+    keepAddresses(out,
+        { &numericAttr.monitorAddr, &numericAttr.rangeHighAddr, &numericAttr.rangeLowAddr,
+            &numericAttr.inputMaxAddr, &numericAttr.inputMinAddr, &numericAttr.inputAddr,
+            &numericAttr.offsetAddr, &asciiAttr.monitorAddr, &asciiAttr.addr2, &asciiAttr.inputAddr,
+            &asciiAttr.offsetAddr });
+    return out;
 }

@@ -35,6 +35,7 @@ public:
     QString displayName() const override;
     QStringList variableReferences() const override;
     QVector<ItemAddressEntry> addressList() override;
+    QList<AddrInfo*> keptAddresses() override;
 
     // The dialog's confirm: the record whole, head included; the form
     // follows the record's.

@@ -152,7 +152,7 @@ QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
     if (nDisplayKind == Numeric) {
         ValueBaseAttr& n = numericAttr;
         const int type = quint16(n.nDataType);
-        const int words = type <= 4 || type == 11 ? 1 : 2;
+        const int words = ValueBaseAttr::wordsOf(type);
         n.monitorAddr.nCount = words;
         if (n.bAllowInput && n.nInputRangeSource == 1) {
             n.inputMaxAddr.nCount = words;
@@ -220,7 +220,7 @@ QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
         putI16(r, 630, qint16(pressMilliseconds(m_security.nPressTime)));
     } else if (nDisplayKind == Ascii) {
         ValueShowAttr& a = asciiAttr;
-        const int words = a.nCode == 2 ? a.nCharCount : (a.nCharCount + 1) / 2;
+        const int words = ValueShowAttr::wordsOf(a.nCharCount, a.nCode);
         a.monitorAddr.nCount = words;
         if (!a.bInputSameAsMonitor)
             a.inputAddr.nCount = words;

@@ -700,11 +700,13 @@ void QValueBaseDlg::loadItem(DataDisplayItem* item)
 
 bool QValueBaseDlg::saveNumeric(ValueBaseAttr& r)
 {
-    if (!checkAddress(this, monitorAddr, Monitor_Address, "Monitoring address", "监视地址", 1))
+    const int words = ValueBaseAttr::wordsOf(m_DataTypefontCmbBox->currentIndex());
+    if (!checkAddress(
+            this, monitorAddr, Monitor_Address, "Monitoring address", "监视地址", 1, words))
         return false;
     r.monitorAddr = monitorAddr;
     if (m_OffsetBoxCkBox->isChecked()) {
-        if (!checkAddress(this, offsetAddr, Offset_Address, "Offset Address", "偏移地址", 1))
+        if (!checkAddress(this, offsetAddr, Offset_Address, "Offset Address", "偏移地址", 1, words))
             return false;
     } else {
         checkAddressText(offsetAddr, Offset_Address->text(), 1);
@@ -714,16 +716,17 @@ bool QValueBaseDlg::saveNumeric(ValueBaseAttr& r)
     r.bUseOffsetAddr = m_OffsetBoxCkBox->isChecked();
     r.nInputRangeSource = qint16(StoredChoice::index(m_LimitSourcecbBox));
     if (m_AllowInputckBox->isChecked()) {
-        if (!checkAddress(this, monitorAddr, m_offsetAddress_2, "Input Address", "输入地址", 1))
+        if (!checkAddress(
+                this, monitorAddr, m_offsetAddress_2, "Input Address", "输入地址", 1, words))
             return false;
         r.inputAddr = monitorAddr;
         if (r.nInputRangeSource == 1) {
             if (!checkAddress(this, maxLimitAddr, m_MaxLimitlineEdit, "Enter maximum value address",
-                    "输入最大值地址", 1))
+                    "输入最大值地址", 1, words))
                 return false;
             r.inputMaxAddr = maxLimitAddr;
             if (!checkAddress(this, minLimitAddr, m_MinLimitlineEdit, "Enter minimum value address",
-                    "输入最小值地址", 1))
+                    "输入最小值地址", 1, words))
                 return false;
             r.inputMinAddr = minLimitAddr;
             r.sInputMax = m_MaxLimitlineEdit->text();
@@ -796,9 +799,11 @@ bool QValueBaseDlg::saveNumeric(ValueBaseAttr& r)
     return true;
 }
 
+// The text's length is the display page's: it saves first.
 bool QValueBaseDlg::saveAscii(ValueShowAttr& r)
 {
-    if (!checkAddress(this, monitorAddr, Monitor_Address, "Write address", "写入地址", 1))
+    const int words = ValueShowAttr::wordsOf(r.nCharCount, comboBox_Code->currentIndex());
+    if (!checkAddress(this, monitorAddr, Monitor_Address, "Write address", "写入地址", 1, words))
         return false;
     r.monitorAddr = monitorAddr;
     if (m_OffsetBoxCkBox->isChecked()) {
@@ -815,7 +820,8 @@ bool QValueBaseDlg::saveAscii(ValueShowAttr& r)
     r.bShowAddr = showAddrBox->isChecked();
     r.bShowInputFlag = showInputFlag->isChecked();
     if (r.bAllowInput) {
-        if (!checkAddress(this, monitorAddr, m_offsetAddress_2, "Input address", "输入地址", 1))
+        if (!checkAddress(
+                this, monitorAddr, m_offsetAddress_2, "Input address", "输入地址", 1, words))
             return false;
         r.inputAddr = monitorAddr;
     }

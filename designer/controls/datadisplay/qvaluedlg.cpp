@@ -339,7 +339,8 @@ void QValueDlg::confyButton()
         m_item->setNumericAttr(m_numeric);
         break;
     case 1:
-        if (!m_base->saveAscii(m_ascii) || !m_show->saveAscii(m_ascii) || !m_other->Save(m_ascii))
+        // The base page checks the words of the text the display page sets.
+        if (!m_show->saveAscii(m_ascii) || !m_base->saveAscii(m_ascii) || !m_other->Save(m_ascii))
             return;
         m_ascii.sPicture = picture;
         recordGeometry(m_ascii);

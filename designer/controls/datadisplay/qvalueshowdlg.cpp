@@ -596,12 +596,13 @@ bool QValueShowDlg::saveNumeric(ValueBaseAttr& r)
     if (r.bRangeShow) {
         r.nRangeSource = qint16(m_LimitSourcecbBox->currentIndex());
         if (r.nRangeSource == 1) {
+            const int words = ValueBaseAttr::wordsOf(dataType);
             if (!checkAddress(this, highAddr, m_HighLimitlineEdit, "Enter maximum address",
-                    "输入最大值地址", 1))
+                    "输入最大值地址", 1, words))
                 return false;
             r.rangeHighAddr = highAddr;
             if (!checkAddress(this, lowAddr, m_LowLimitlineEdit, "Enter minimum address",
-                    "输入最小值地址", 1))
+                    "输入最小值地址", 1, words))
                 return false;
             r.rangeLowAddr = lowAddr;
             r.sRangeHigh = m_HighLimitlineEdit->text();

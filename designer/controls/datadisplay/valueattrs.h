@@ -18,6 +18,9 @@ struct ValueHead
 // The numeric form (kind 12).
 struct ValueBaseAttr : ValueHead
 {
+    // The 16-bit words a value of the data type takes.
+    static int wordsOf(int dataType) { return dataType <= 4 || dataType == 11 ? 1 : 2; }
+
     QString sMonitorAddr;
     AddrInfo monitorAddr;
     quint8 bAllowInput = 1;
@@ -81,6 +84,9 @@ struct ValueBaseAttr : ValueHead
 struct ValueShowAttr : ValueHead
 {
     ValueShowAttr() { nDisplayKind = 1; }
+    // The 16-bit words a text of `chars` characters takes in the code: one
+    // a character in BIG5, else two characters a word.
+    static int wordsOf(int chars, int code) { return code == 2 ? chars : (chars + 1) / 2; }
 
     QString sMonitorAddr;
     qint16 nDataType = 0;

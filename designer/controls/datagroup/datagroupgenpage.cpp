@@ -227,8 +227,10 @@ void DataGroupGenDlg::showPen(const TrendPen& pen)
 bool DataGroupGenDlg::checkAndSave()
 {
     QWidget* boxParent = window();
+    const int type = StoredChoice::index(comboBox_dataType);
     if (!checkAddress(boxParent, triggerAddr, LE_TriggerAddr, "Trigger address", "触发地址", 0)
-        || !checkAddress(boxParent, readAddr, LE_ReadAddr, "Read address", "读取地址", 1))
+        || !checkAddress(boxParent, readAddr, LE_ReadAddr, "Read address", "读取地址", 1,
+            QTrendDataGroupAttr::readWords(m_SampleNum_SpinBox->value(), type)))
         return false;
     nChannelCount = spinCount->value();
     nDataType = StoredChoice::index(comboBox_dataType);
@@ -240,8 +242,8 @@ bool DataGroupGenDlg::checkAndSave()
     bLeftToRight = RB_LeftToRight->isChecked();
     nSampleMode = comboBox_Sample->currentIndex();
     // Checked in both modes: a constant count still stores the address.
-    if (!checkAddress(
-            boxParent, sampleAddr, m_SampleAddrLineEdit, "Sampling address", "采样地址", 1))
+    if (!checkAddress(boxParent, sampleAddr, m_SampleAddrLineEdit, "Sampling address", "采样地址",
+            1, QTrendDataGroupAttr::valueWords(type)))
         return false;
     nSampleCount = m_SampleNum_SpinBox->value();
     return true;

@@ -87,8 +87,10 @@ QVector<ItemAddressEntry> QTrendDataGroupAttr::addressList()
     };
     m_addressList = QVisableItem::addressList();
     m_addressList.append(ItemAddressEntry { &triggerAddr, text("trigger addr", "触发地址"), 0 });
-    m_addressList.append(ItemAddressEntry { &readAddr, text("Read addr", "读取地址"), 1 });
-    m_addressList.append(ItemAddressEntry { &sampleAddr, text("Sample addr", "采样地址"), 1 });
+    m_addressList.append(ItemAddressEntry { &readAddr, text("Read addr", "读取地址"), 1,
+        PanelWrite::None, readWords(nSampleCount, nDataType) });
+    m_addressList.append(ItemAddressEntry {
+        &sampleAddr, text("Sample addr", "采样地址"), 1, PanelWrite::None, valueWords(nDataType) });
     return m_addressList;
 }
 
@@ -120,4 +122,11 @@ void QTrendDataGroupAttr::buildDataGroupChart(quint32 seed)
     look.sampleCount = nSampleCount;
     look.yMax = previewYMax();
     TrendFrames::buildDataGroupChart(this, look, seed);
+}
+
+QList<AddrInfo*> QTrendDataGroupAttr::keptAddresses()
+{
+    QList<AddrInfo*> out = QVisableItem::keptAddresses();
+    keepAddresses(out, { &triggerAddr, &readAddr, &sampleAddr, &axisSettings.yMaxLimitAddr });
+    return out;
 }

@@ -25,6 +25,7 @@ public:
     void setState(int state, int language) override;
     QString displayName() const override;
     QVector<ItemAddressEntry> addressList() override;
+    QList<AddrInfo*> keptAddresses() override;
 
     // The 640-byte record. Sets the word counts of the sample and maximum
     // addresses by the data type first.
@@ -36,6 +37,12 @@ public:
 
     // The label font sizes: 12, 16, 24 or 48.
     static int fitFontSize(int pixels);
+    // The panel draws at most this many values.
+    static constexpr int kMaxValues = 800;
+    // The words one value of the data type takes, and those of the values
+    // the panel reads from the read address.
+    static int valueWords(int dataType);
+    static int readWords(int samples, int dataType);
     // After a panel model change: the axis and child text sizes by 1/scale.
     void scaleFonts(double scale);
 

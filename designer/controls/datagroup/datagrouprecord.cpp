@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kFirstPen = 508;
 // The panel takes at most this many values of a block.
-constexpr int kMaxValues = 800;
 
 quint32 low16(double v)
 {
@@ -27,11 +26,20 @@ QVector<quint32> QTrendDataGroupAttr::plotArea(const QRectF& b)
         low16(b.width() * 0.775 + 0.5), low16(b.height() * 0.76 + 0.5) };
 }
 
-QByteArray QTrendDataGroupAttr::compileRecord(const ControlCompileInput& in)
+int QTrendDataGroupAttr::valueWords(int dataType)
 {
     TrendDataType type;
-    const int words
-        = DataTypeCodes::trendFromCode(nDataType, type) && DataTypeCodes::isWide(type) ? 2 : 1;
+    return DataTypeCodes::trendFromCode(dataType, type) && DataTypeCodes::isWide(type) ? 2 : 1;
+}
+
+int QTrendDataGroupAttr::readWords(int samples, int dataType)
+{
+    return qBound(1, samples, kMaxValues) * valueWords(dataType);
+}
+
+QByteArray QTrendDataGroupAttr::compileRecord(const ControlCompileInput& in)
+{
+    const int words = valueWords(nDataType);
     sampleAddr.nCount = words;
     axisSettings.yMaxLimitAddr.nCount = words;
     // Compiled in this order: each PLC address joins the panel's read list.

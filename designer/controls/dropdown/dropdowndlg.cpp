@@ -291,9 +291,10 @@ void DropDownListDlg::warnBox(const QString& message)
 
 void DropDownListDlg::acceptForm()
 {
-    if (!checkAddress(this, m_attr.addrWord, edit_operatingAddr, "Word address", "字地址", 1))
-        return;
     const int type = StoredChoice::index(comboBox_dataType);
+    if (!checkAddress(this, m_attr.addrWord, edit_operatingAddr, "Word address", "字地址", 1,
+            DropDownListAttr::isDoubleWord(type) ? 2 : 1))
+        return;
     for (int i = 0; i < m_attr.entries.size(); ++i) {
         const DropDownEntry& e = m_attr.entries.at(i);
         if (!DropDownValues::accepts(type, e.sData)) {

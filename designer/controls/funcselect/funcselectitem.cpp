@@ -186,3 +186,11 @@ QGraphicsItem* QDropdownAttr::Clone()
         return nullptr;
     return copy.release();
 }
+
+QList<AddrInfo*> QDropdownAttr::keptAddresses()
+{
+    QList<AddrInfo*> out = QVisableItem::keptAddresses();
+    for (SelectableFunction& f : functions)
+        keepAddresses(out, { &f.bitAddress, &f.wordAddress, &f.constAddress });
+    return out;
+}

@@ -59,6 +59,7 @@ public:
     QString displayName() const override;
     QStringList variableReferences() const override { return { sVariable }; }
     QVector<ItemAddressEntry> addressList() override;
+    QList<AddrInfo*> keptAddresses() override;
     // Per language, one row per function.
     ItemTextTable textTable() override;
     void setTableText(int language, int function, const QString& text) override;

@@ -129,3 +129,10 @@ QGraphicsItem* QStaticPictureItem::Clone()
         return nullptr;
     return copy.release();
 }
+
+QList<AddrInfo*> QStaticPictureItem::keptAddresses()
+{
+    QList<AddrInfo*> out = QVisableItem::keptAddresses();
+    keepAddresses(out, { &controlBit });
+    return out;
+}

@@ -25,6 +25,7 @@ public:
     int currentLanguage() const override { return 0; }
     QString displayName() const override;
     QVector<ItemAddressEntry> addressList() override;
+    QList<AddrInfo*> keptAddresses() override;
 
     // The GIF's frame count, cut to the panel model's limit (`limit` <= 0:
     // no limit); kept for the record, and the limit for the frames shown.

@@ -257,3 +257,13 @@ void QHistoryDataShowAttr::scaleFonts(double scale)
         t.fontSize = qint16(fit(t.fontSize));
     FontSizes::scaleTextChildren(this, scale, &FontSizes::snapChart);
 }
+
+QList<AddrInfo*> QHistoryDataShowAttr::keptAddresses()
+{
+    QList<AddrInfo*> out = QVisableItem::keptAddresses();
+    for (QVector<HisDataItemTitle>& language : itemTitles) {
+        for (HisDataItemTitle& title : language)
+            keepAddresses(out, { &title.address });
+    }
+    return out;
+}

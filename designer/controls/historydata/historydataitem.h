@@ -59,6 +59,7 @@ public:
     QGraphicsItem* Clone() override;
     void save(QDataStream& stream) override;
     void load(QDataStream& stream) override;
+    QList<AddrInfo*> keptAddresses() override;
     void setLanguage(int language) override;
     void setLanguageCount(int) override { }
     void setStateAndLanguage(int state, int language) override;

@@ -102,8 +102,8 @@ void qMessageShow::redraw()
 
 void qMessageShow::acceptForm()
 {
-    if (!checkAddress(
-            this, m_page->monitorAddr, m_page->lineEdit_addr, "Monitor address", "监视地址", 1))
+    if (!checkAddress(this, m_page->monitorAddr, m_page->lineEdit_addr, "Monitor address",
+            "监视地址", 1, m_page->b32Bit ? 2 : 1))
         return;
     const ProjectSettings* s = editorHost() ? editorHost()->projectSettings() : nullptr;
     const int languages = s && !s->languageNames.isEmpty() ? int(s->languageNames.size()) : 1;

@@ -13,6 +13,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/securitywidget.h"
 #include "plc/addresscheck.h"
+#include "plc/addresscontext.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -473,10 +474,11 @@ void MFBtnDlg::on_edit_operatingAddr_2_editingFinished()
     MfBtnOperation* op = current();
     if (!op || op->kind != MfBtnOperation::Word)
         return;
+    const int words = MfBtnOperation::wordsOf(comboBox_dataType->currentIndex() + 1);
     if (!checkAddressField(
-            this, op->wordAddress, text("Word address", "字地址"), edit_operatingAddr_2, 1))
+            this, op->wordAddress, text("Word address", "字地址"), edit_operatingAddr_2, 1, words))
         edit_operatingAddr_2->setText(op->wordAddress.sText);
-    op->wordAddress.nCount = MfBtnOperation::wordsOf(comboBox_dataType->currentIndex() + 1);
+    op->wordAddress.nCount = words;
 }
 
 void MFBtnDlg::on_btn_wordAddr_clicked()
@@ -557,11 +559,29 @@ void MFBtnDlg::on_btn_new_clicked()
     m_macros.addMacro(this);
 }
 
-// Each address was checked as it was entered; only the permission page
+// Each address was checked as it was entered; only a word operation's
+// block is checked once more, for a stored project's and for a data type
+// that has grown since: the panel would read past its area's end. It is
+// refused with the operation shown; otherwise only the permission page
 // refuses OK. A checked macro group without a macro keeps an empty name,
 // which the compile reports.
 void MFBtnDlg::acceptForm()
 {
+    for (int i = 0; i < m_operations.size(); ++i) {
+        MfBtnOperation& op = m_operations[i];
+        const int units = MfBtnOperation::wordsOf(op.dataType);
+        if (op.kind != MfBtnOperation::Word || units < 2)
+            continue;
+        const AddressContext context = AddressContext::current();
+        if (addressBlockFault(context, op.wordAddress.sText, 1, units).isEmpty())
+            continue;
+        tabWidget->setCurrentWidget(listWidget->parentWidget());
+        listWidget->setCurrentRow(i);
+        edit_operatingAddr_2->setText(op.wordAddress.sText);
+        checkAddressField(
+            this, op.wordAddress, text("Word address", "字地址"), edit_operatingAddr_2, 1, units);
+        return;
+    }
     m_item->operations = m_operations;
     m_item->useMacro = group_macro->isChecked();
     if (m_item->useMacro) {

@@ -125,7 +125,8 @@ QVector<ItemAddressEntry> MfBtnItem::addressList()
                 pick("Mult-button--bit switch", "多功能按钮--位开关"), 0, PanelWrite::Write });
         else if (op.kind == MfBtnOperation::Word)
             m_addressList.append(ItemAddressEntry { &op.wordAddress,
-                pick("Mult-button--word switch", "多功能按钮--字开关"), 1, PanelWrite::Write });
+                pick("Mult-button--word switch", "多功能按钮--字开关"), 1, PanelWrite::Write,
+                MfBtnOperation::wordsOf(op.dataType) });
     }
     for (const ItemAddressEntry& e : permissions)
         m_addressList.append(ItemAddressEntry { e.pAddr,
@@ -160,4 +161,13 @@ void MfBtnItem::setTableText(int language, int state, const QString& text)
         || language >= stateTexts.at(state).size())
         return;
     stateTexts[state][language].text = text;
+}
+
+QList<AddrInfo*> MfBtnItem::keptAddresses()
+{
+    QList<AddrInfo*> out = StatedControl::keptAddresses();
+    keepAddresses(out, { &stateMonitor.monitorAddress });
+    for (MfBtnOperation& op : operations)
+        keepAddresses(out, { &op.bitAddress, &op.wordAddress, &op.constAddress });
+    return out;
 }

@@ -147,3 +147,10 @@ QGraphicsItem* moveTrackItem::Clone()
     copy->m_pictureChild = copy->pictureItem();
     return copy.release();
 }
+
+QList<AddrInfo*> moveTrackItem::keptAddresses()
+{
+    QList<AddrInfo*> out = QVisableItem::keptAddresses();
+    keepAddresses(out, { &attr.writeAddr, &attr.minAddr, &attr.maxAddr });
+    return out;
+}

@@ -37,6 +37,7 @@ public:
     void setState(int state, int language) override;
     QString displayName() const override;
     QVector<ItemAddressEntry> addressList() override;
+    QList<AddrInfo*> keptAddresses() override;
 
     // A gallery picture follows the gallery of the interface language.
     void updatePicturePath();

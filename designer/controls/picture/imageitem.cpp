@@ -192,3 +192,10 @@ QGraphicsItem* ImageItem::Clone()
     copy->m_currentState = m_currentState;
     return copy.release();
 }
+
+QList<AddrInfo*> ImageItem::keptAddresses()
+{
+    QList<AddrInfo*> out = QVisableItem::keptAddresses();
+    keepAddresses(out, { &monitorAddress });
+    return out;
+}

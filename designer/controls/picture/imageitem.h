@@ -35,6 +35,7 @@ public:
     QString displayName() const override;
     QStringList stateNames() const override;
     QVector<ItemAddressEntry> addressList() override;
+    QList<AddrInfo*> keptAddresses() override;
 
     int getCurrentState() const { return m_currentState; }
     void setCurrentState(int state) { m_currentState = qint16(state); }

@@ -73,7 +73,8 @@ bool QRcodeGeneral::checkAndSave(QRcodeAttr& record)
     record.nCharLength = lengthBox->value();
     record.bSwapBytes = swapBox->isChecked() ? 1 : 0;
     record.nEncoding = quint8(qMax(0, codeBox->currentIndex()));
-    if (!checkAddress(this, m_address, addressEdit, "Write address", "写入地址", 1))
+    if (!checkAddress(this, m_address, addressEdit, "Write address", "写入地址", 1,
+            QRcodeItem::wordsOf(record.nCharLength)))
         return false;
     record.monitorAddr = m_address;
     return true;

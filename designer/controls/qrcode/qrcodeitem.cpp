@@ -52,6 +52,7 @@ QVector<ItemAddressEntry> QRcodeItem::addressList()
     e.pAddr = &monitorAddr;
     e.sText = UiLanguage::pick("QR code-Monitor Addr", "二维码-监视地址");
     e.nWord = 1;
+    e.nUnits = qMax(1, wordsOf(nCharLength));
     list << e;
     for (ItemAddressEntry p : QVisableItem::addressList()) {
         p.sText = UiLanguage::pick("Permission address", "权限地址");

@@ -25,6 +25,8 @@ class QRcodeItem : public QVisableItem
 public:
     // The longest text the record's length field may ask for.
     static constexpr qint32 kMaxLength = 255;
+    // The words a text of that length takes, two characters each.
+    static int wordsOf(int length) { return (qBound(0, length, kMaxLength) + 1) / 2; }
 
     QRcodeItem();
 

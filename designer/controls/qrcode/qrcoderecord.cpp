@@ -10,7 +10,7 @@ QByteArray QRcodeItem::compileRecord(const ControlCompileInput& in)
     QByteArray r(kSize, '\0');
     // The words that hold the text, two characters each.
     AddrInfo words = monitorAddr;
-    words.nCount = (qBound(0, nCharLength, kMaxLength) + 1) / 2;
+    words.nCount = wordsOf(nCharLength);
     const QByteArray address = in.address(words, 8);
     putBytes(r, 0, head(*this, m_security, ItemIds::KindQRcode, false, -1, in), kHeadSize);
     bool ok = false;

@@ -305,17 +305,18 @@ bool SlideSwitchGenWidget::refuse(QWidget* field, const char* en, const char* zh
 
 bool SlideSwitchGenWidget::save(SlideSwitchItem& item)
 {
-    if (!checkAddress(this, m_write, lineEdit_waddr, "Write address", "写入地址", 1))
+    const int words = SlideSwitchItem::isDoubleWord(StoredChoice::index(cbx_datatype)) ? 2 : 1;
+    if (!checkAddress(this, m_write, lineEdit_waddr, "Write address", "写入地址", 1, words))
         return false;
     const bool dynamic = ckx_usedynamic->isChecked();
     if (dynamic) {
         if (!checkAddress(
-                this, m_min, lineEdit_Min, "Minimum dynamic range", "动态范围最小值", 1)) {
+                this, m_min, lineEdit_Min, "Minimum dynamic range", "动态范围最小值", 1, words)) {
             lineEdit_Min->selectAll();
             return false;
         }
         if (!checkAddress(
-                this, m_max, lineEdit_Max, "Maximum dynamic range", "动态范围最大值", 1)) {
+                this, m_max, lineEdit_Max, "Maximum dynamic range", "动态范围最大值", 1, words)) {
             lineEdit_Max->selectAll();
             return false;
         }

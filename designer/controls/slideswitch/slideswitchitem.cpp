@@ -152,13 +152,23 @@ QVector<ItemAddressEntry> SlideSwitchItem::addressList()
     using UiLanguage::pick;
     const QVector<ItemAddressEntry> permissions = QVisableItem::addressList();
     m_addressList = permissions;
-    m_addressList.append(ItemAddressEntry {
-        &addrWrite, pick("SlideSwitch--write addr", "滑动开关--写地址"), 1, PanelWrite::Write });
+    const int words = isDoubleWord(nDataType) ? 2 : 1;
+    m_addressList.append(ItemAddressEntry { &addrWrite,
+        pick("SlideSwitch--write addr", "滑动开关--写地址"), 1, PanelWrite::Write, words });
     if (bDynamicRange) {
-        m_addressList.append(ItemAddressEntry {
-            &addrMax, pick("SlideSwitch--dynamic max addr", "滑动开关--动态范围最大值"), 1 });
-        m_addressList.append(ItemAddressEntry {
-            &addrMin, pick("SlideSwitch--dynamic min addr", "滑动开关--动态范围最小值"), 1 });
+        m_addressList.append(ItemAddressEntry { &addrMax,
+            pick("SlideSwitch--dynamic max addr", "滑动开关--动态范围最大值"), 1, PanelWrite::None,
+            words });
+        m_addressList.append(ItemAddressEntry { &addrMin,
+            pick("SlideSwitch--dynamic min addr", "滑动开关--动态范围最小值"), 1, PanelWrite::None,
+            words });
     }
     return m_addressList;
+}
+
+QList<AddrInfo*> SlideSwitchItem::keptAddresses()
+{
+    QList<AddrInfo*> out = QVisableItem::keptAddresses();
+    keepAddresses(out, { &addrWrite, &addrAlarm, &addrMax, &addrMin });
+    return out;
 }

@@ -32,6 +32,7 @@ public:
     bool macroEnabled() const override { return bUseMacro != 0; }
     QString displayName() const override;
     QVector<ItemAddressEntry> addressList() override;
+    QList<AddrInfo*> keptAddresses() override;
 
     QByteArray compileRecord(const ControlCompileInput& in);
     // Replaces the children with frame, rail, fill and slider for `rect`.

@@ -95,3 +95,10 @@ QGraphicsItem* rollGraphicItem::Clone()
         return nullptr;
     return copy.release();
 }
+
+QList<AddrInfo*> rollGraphicItem::keptAddresses()
+{
+    QList<AddrInfo*> out = QVisableItem::keptAddresses();
+    keepAddresses(out, { &attr.writeAddr, &attr.rollAddr2, &attr.rollAddr3 });
+    return out;
+}

@@ -41,6 +41,7 @@ public:
     void setAddressRecords(const QList<AddrInfo>& records) override;
     QString displayName() const override;
     QVector<ItemAddressEntry> addressList() override;
+    QList<AddrInfo*> keptAddresses() override;
 
     SpinButtonAttr attr;
 };

@@ -336,9 +336,10 @@ bool Monitorwidget::save()
         return true;
     }
     if (group_word->isChecked()) {
-        if (!checkAddress(this, m_addr, edit_wordAddr, "Monitoring address", "监视地址", 1))
+        const int words = StateMonitorAttr::wordsOf(combo_dataType->currentIndex());
+        if (!checkAddress(this, m_addr, edit_wordAddr, "Monitoring address", "监视地址", 1, words))
             return false;
-        m_addr.nCount = combo_dataType->currentIndex() == 0 ? 1 : 2;
+        m_addr.nCount = words;
         m_attr.monitorMode = 2;
         m_attr.monitorAddress = m_addr;
         m_attr.sameAsOperation = check_sameWord->isChecked();

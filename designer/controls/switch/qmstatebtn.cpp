@@ -116,9 +116,10 @@ void QMStateBtn::on_CK_ASSame_clicked(bool checked)
 
 bool QMStateBtn::saveToSwitch()
 {
-    if (!checkAddress(this, m_monitor, LE_Monitor, "Monitoring address", "监视地址", 1))
+    const int words = MultiStateAttr::wordsOf(CB_DataType->currentIndex());
+    if (!checkAddress(this, m_monitor, LE_Monitor, "Monitoring address", "监视地址", 1, words))
         return false;
-    if (!checkAddress(this, m_write, LE_WriteAddr, "Write address", "写入地址", 1))
+    if (!checkAddress(this, m_write, LE_WriteAddr, "Write address", "写入地址", 1, words))
         return false;
     m_record.dataType = CB_DataType->currentIndex();
     m_record.sameAddress = CK_ASSame->isChecked();

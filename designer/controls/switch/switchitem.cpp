@@ -180,25 +180,27 @@ QVector<ItemAddressEntry> SwitchItem::addressList()
     const QVector<ItemAddressEntry> permissions = QVisableItem::addressList();
     m_addressList = permissions;
     auto add = [this](AddrInfo* a, const QString& text, int word,
-                   PanelWrite written = PanelWrite::None) {
-        m_addressList.append(ItemAddressEntry { a, text, qint16(word), written });
+                   PanelWrite written = PanelWrite::None, int units = 1) {
+        m_addressList.append(ItemAddressEntry { a, text, qint16(word), written, units });
     };
     if (mode == Bit)
         add(&bitOperation.address, pick("Switch--Bit addr", "开关--位地址"), 0, PanelWrite::Write);
     else if (mode == Word)
-        add(&wordOperation.address, pick("Switch--Word addr", "开关--字地址"), 1,
-            PanelWrite::Write);
+        add(&wordOperation.address, pick("Switch--Word addr", "开关--字地址"), 1, PanelWrite::Write,
+            WordOperation::wordsOf(wordOperation.dataType));
     else if (mode == MultiState) {
         // A multi-state switch shows its own word, not a monitor, and a write
         // address that follows the monitor address is brought in step before
         // both are listed (a replace through the list then reaches both).
         stateMonitor.monitorMode = 0;
+        const int words = MultiStateAttr::wordsOf(multiState.dataType);
         add(&multiState.monitorAddress,
-            pick("MS_SWITCH--Data monitor addr", "多态开关--数据监视地址"), 1);
+            pick("MS_SWITCH--Data monitor addr", "多态开关--数据监视地址"), 1, PanelWrite::None,
+            words);
         if (multiState.sameAddress)
             multiState.writeAddress = multiState.monitorAddress;
         add(&multiState.writeAddress, pick("MS_SWITCH--Data write addr", "多态开关--数据写入地址"),
-            1, PanelWrite::Write);
+            1, PanelWrite::Write, words);
     }
     if (stateMonitor.monitorMode == 1) {
         const bool word = stateMonitor.monitorAddress.bWord != 0;
@@ -208,7 +210,7 @@ QVector<ItemAddressEntry> SwitchItem::addressList()
             stateMonitor.bitOfWord ? 1 : 0);
     } else if (stateMonitor.monitorMode == 2) {
         add(&stateMonitor.monitorAddress, pick("Switch--Word monitor address", "开关--字监视地址"),
-            1);
+            1, PanelWrite::None, StateMonitorAttr::wordsOf(stateMonitor.dataType));
     }
     return m_addressList;
 }
@@ -242,4 +244,13 @@ void SwitchItem::setTableText(int language, int state, const QString& text)
         || language >= stateTexts.at(state).size())
         return;
     stateTexts[state][language].text = text;
+}
+
+QList<AddrInfo*> SwitchItem::keptAddresses()
+{
+    QList<AddrInfo*> out = StatedControl::keptAddresses();
+    keepAddresses(out,
+        { &bitOperation.address, &wordOperation.address, &wordOperation.constAddress,
+            &multiState.monitorAddress, &multiState.writeAddress, &stateMonitor.monitorAddress });
+    return out;
 }

@@ -30,6 +30,7 @@ public:
     QString displayName() const override;
     QStringList stateNames() const override;
     QVector<ItemAddressEntry> addressList() override;
+    QList<AddrInfo*> keptAddresses() override;
     ItemTextTable textTable() override;
     void setTableText(int language, int state, const QString& text) override;
     int stateCount() const override;

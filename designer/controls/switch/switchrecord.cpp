@@ -10,11 +10,6 @@ using namespace ControlRecord;
 
 namespace {
 
-bool is32BitWordType(int type)
-{
-    return type == 1 || type == 3 || type == 5 || type == 6;
-}
-
 // The screen name and the function's text: their first bytes, a name that
 // fills the field without a terminator; a double-byte character that would
 // not fit whole is left out.
@@ -41,7 +36,7 @@ void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
     }
     case Word: {
         WordOperation& w = wordOperation;
-        w.address.nCount = is32BitWordType(w.dataType) ? 2 : 1;
+        w.address.nCount = WordOperation::wordsOf(w.dataType);
         const int access = w.action <= 2 ? 1 : 8;
         d[268] = char(w.reservedFlag);
         d[269] = char(w.constFromAddress);
@@ -86,7 +81,7 @@ void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
     }
     case MultiState: {
         MultiStateAttr& m = multiState;
-        m.monitorAddress.nCount = m.dataType == 1 ? 2 : 1;
+        m.monitorAddress.nCount = MultiStateAttr::wordsOf(m.dataType);
         m.writeAddress.nCount = m.monitorAddress.nCount;
         if (m.sameAddress)
             m.writeAddress = m.monitorAddress;
@@ -116,7 +111,12 @@ void SwitchItem::fillMonitorBlock(QByteArray& r, const ControlCompileInput& in)
         putI32(r, 396, m.dataType);
         putI32(r, 400, m.stateCount);
         putI32(r, 404, m.reservedValue);
-        putBytes(r, 408, in.address(m.monitorAddress, 8), 36);
+        // A word value is read as wide as its data type, whatever count the
+        // stored address carries.
+        AddrInfo monitor = m.monitorAddress;
+        if (m.monitorMode == 2)
+            monitor.nCount = StateMonitorAttr::wordsOf(m.dataType);
+        putBytes(r, 408, in.address(monitor, 8), 36);
     }
     putI32(r, 388, m.monitorMode);
 }

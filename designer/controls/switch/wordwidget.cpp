@@ -183,10 +183,10 @@ void WordWidget::load(const WordOperation& r)
 
 bool WordWidget::save()
 {
-    if (!checkAddress(this, m_address, edit_operatingAddr, "Write Address", "写入地址", 1))
-        return false;
     const int type = comboBox_dataType->currentIndex();
-    const int words = (type == 1 || type == 3 || type == 5 || type == 6) ? 2 : 1;
+    const int words = WordOperation::wordsOf(type);
+    if (!checkAddress(this, m_address, edit_operatingAddr, "Write Address", "写入地址", 1, words))
+        return false;
     m_address.nCount = words;
     m_second.nCount = words;
     m_record.address = m_address;

@@ -102,3 +102,10 @@ QGraphicsItem* QTableItem::Clone()
         return nullptr;
     return copy.release();
 }
+
+QList<AddrInfo*> QTableItem::keptAddresses()
+{
+    QList<AddrInfo*> out = QVisableItem::keptAddresses();
+    keepAddresses(out, { &hNumberAddr, &vNumberAddr });
+    return out;
+}

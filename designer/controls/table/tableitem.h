@@ -23,6 +23,7 @@ public:
     void compile(int, int*, int) override { }
     void save(QDataStream& stream) override;
     void load(QDataStream& stream) override;
+    QList<AddrInfo*> keptAddresses() override;
     QString displayName() const override;
 
     // Replaces the children by the grid of the members. Line positions

@@ -154,6 +154,7 @@ void XYTrendGenDlg::loadXYCurve(const TrendPlotItem* control)
 void XYTrendGenDlg::load(const TrendPlotItem* control, bool trendChart)
 {
     m_fourDecimals = !trendChart;
+    m_pairs = !trendChart;
     if (control) {
         channelCount = control->channelCount;
         samplePoints = control->samplePoints;
@@ -230,8 +231,10 @@ void XYTrendGenDlg::showRange(const TrendPen& pen)
 bool XYTrendGenDlg::checkAndSave()
 {
     QWidget* boxParent = window();
+    const int words
+        = TrendPlotItem::readWords(spinCount->value(), dataTypeBox->currentIndex(), m_pairs);
     if (!checkAddress(boxParent, triggerAddr, triggerEdit, "Trigger address", "触发地址", 0)
-        || !checkAddress(boxParent, readAddr, readEdit, "Read address", "读取地址", 1)
+        || !checkAddress(boxParent, readAddr, readEdit, "Read address", "读取地址", 1, words)
         || !checkAddress(boxParent, clearAddr, clearEdit, "Clear address", "清除地址", 0)) {
         triggerEdit->setFocus();
         return false;

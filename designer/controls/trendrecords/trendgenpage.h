@@ -93,6 +93,8 @@ private:
     void showRange(const TrendPen& pen);
 
     bool m_fourDecimals = false;
+    // The X-Y curve's: each channel reads a pair of values.
+    bool m_pairs = false;
     ShownNumber m_shownMin;
     ShownNumber m_shownMax;
 };

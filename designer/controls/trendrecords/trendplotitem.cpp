@@ -131,7 +131,8 @@ QVector<ItemAddressEntry> TrendPlotItem::addressList()
     };
     m_addressList = QVisableItem::addressList();
     m_addressList.append(ItemAddressEntry { &triggerAddr, text(triggerText(), "触发地址"), 0 });
-    m_addressList.append(ItemAddressEntry { &readAddr, text("Read addr", "读取地址"), 1 });
+    m_addressList.append(ItemAddressEntry { &readAddr, text("Read addr", "读取地址"), 1,
+        PanelWrite::None, readWords(channelCount, dataType, kindId() == ItemIds::KindXYTrend) });
     m_addressList.append(ItemAddressEntry { &clearAddr, text("Delete addr", "清除地址"), 0 });
     return m_addressList;
 }
@@ -153,6 +154,14 @@ QRectF TrendPlotItem::plotRect() const
             && c->data(ItemIds::NameKey).toString() == QLatin1String("backRect"))
             return c->sceneBoundingRect();
     return QRectF();
+}
+
+int TrendPlotItem::readWords(int channels, int dataType, bool pairs)
+{
+    TrendDataType type;
+    const int value
+        = DataTypeCodes::trendFromCode(dataType, type) && DataTypeCodes::isWide(type) ? 2 : 1;
+    return qBound(1, channels, 8) * value * (pairs ? 2 : 1);
 }
 
 QByteArray TrendPlotItem::startRecord(const ControlCompileInput& in, int kind)
@@ -195,4 +204,11 @@ QByteArray TrendPlotItem::startRecord(const ControlCompileInput& in, int kind)
     ControlRecord::putI32(r, 276, samplePoints);
     ControlRecord::putI32(r, 280, channelCount);
     return r;
+}
+
+QList<AddrInfo*> TrendPlotItem::keptAddresses()
+{
+    QList<AddrInfo*> out = QVisableItem::keptAddresses();
+    keepAddresses(out, { &triggerAddr, &readAddr, &clearAddr, &axis.yMaxLimitAddr });
+    return out;
 }

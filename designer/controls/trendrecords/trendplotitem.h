@@ -23,6 +23,7 @@ public:
     // Shows the "PenLine<n>" children in every state but 0.
     void setState(int state, int language) override;
     QVector<ItemAddressEntry> addressList() override;
+    QList<AddrInfo*> keptAddresses() override;
 
     // The 640-byte record; a full curve table, or a curve record past those
     // the panel samples, is reported, naming the control.
@@ -30,6 +31,10 @@ public:
 
     // The panel samples the first four records of the curve table only.
     static constexpr int kPanelCurves = 4;
+    // The words the panel samples from the read address: a value of the data
+    // type for each channel (of at most eight), a pair of them on an X-Y
+    // curve.
+    static int readWords(int channels, int dataType, bool pairs);
 
     // The font sizes the axis texts take: 12, 16, 24 or 48.
     static int fitFontSize(int pixels);

@@ -13,10 +13,14 @@
 #include "controls/chart/chartshapes.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
+#include "document/projectdocument.h"
 #include "document/projectsession.h"
 #include "editor/addressusecollector.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlkind.h"
+#include "items/controlrecord.h"
 #include "items/itemids.h"
+#include "items/qitemgroup.h"
 #include "macros/addlib.h"
 #include "macros/macroedit.h"
 #include "macros/scriptfun.h"
@@ -38,6 +42,8 @@
 #include <QTreeWidgetItem>
 #include <QtEndian>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -71,6 +77,84 @@ QByteArray compiledSystemFile(ProjectSession& session, QByteArray* transfers = n
         *transfers = ctx.transferTable;
     QFile f(folder.path("SysPara.dat"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The address records of stored bytes, found by their form (an internal
+// address as a new record holds it: LB0, LW0 and the like, with its number,
+// area, word flag, count and an empty connection), each rewritten to name
+// the PLC address [PLC1]4X<n>, n counting from 1. Every address the bytes
+// store is marked, whatever list names it.
+QByteArray markStoredAddresses(const QByteArray& bytes, int* marked)
+{
+    const auto stringAt = [&bytes](int at, QString* s) -> int {
+        if (at + 4 > bytes.size())
+            return -1;
+        const quint32 n = qFromBigEndian<quint32>(bytes.constData() + at);
+        if (n == 0xFFFFFFFFu || n % 2 || n > 80 || at + 4 + int(n) > bytes.size())
+            return -1;
+        s->clear();
+        for (int k = 0; k < int(n); k += 2)
+            s->append(QChar(qFromBigEndian<quint16>(bytes.constData() + at + 4 + k)));
+        return at + 4 + int(n);
+    };
+    static const QRegularExpression internal(QStringLiteral("^(LB|LW|RWI)([0-9]+)$"));
+    QByteArray out;
+    QDataStream w(&out, QIODevice::WriteOnly);
+    int copied = 0;
+    *marked = 0;
+    for (int at = 0; at + 4 <= bytes.size(); ++at) {
+        QString text, number, area, connection;
+        const int afterText = stringAt(at, &text);
+        const QRegularExpressionMatch m
+            = afterText < 0 ? QRegularExpressionMatch() : internal.match(text);
+        if (!m.hasMatch())
+            continue;
+        const int afterNumber = stringAt(afterText + 3, &number);
+        const int afterArea = afterNumber < 0 ? -1 : stringAt(afterNumber, &area);
+        if (afterArea < 0 || number != m.captured(2) || area != m.captured(1)
+            || bytes.at(afterText) != 0 || afterArea + 5 > bytes.size())
+            continue;
+        const int afterConnection = stringAt(afterArea + 5, &connection);
+        if (afterConnection < 0 || !connection.isEmpty())
+            continue;
+        w.writeRawData(bytes.constData() + copied, at - copied);
+        const QString n = QString::number(++*marked);
+        w << QString("[PLC1]4X" + n) << qint8(1) << qint8(3) << qint8(0) << n << QString("4X")
+          << qint8(bytes.at(afterArea)) << qFromBigEndian<qint32>(bytes.constData() + afterArea + 1)
+          << QString("PLC1");
+        copied = afterConnection;
+        at = afterConnection - 1;
+    }
+    w.writeRawData(bytes.constData() + copied, int(bytes.size()) - copied);
+    return out;
+}
+
+// The marks of stored bytes that still name [PLC1] ("[PLC1]4X3").
+QStringList namesOfPlc1(const QByteArray& bytes)
+{
+    QByteArray utf16;
+    for (const QChar c : QStringLiteral("[PLC1]4X")) {
+        utf16.append(char(c.unicode() >> 8));
+        utf16.append(char(c.unicode() & 0xFF));
+    }
+    QStringList found;
+    for (qsizetype at = bytes.indexOf(utf16); at >= 0; at = bytes.indexOf(utf16, at + 1)) {
+        QString mark = QStringLiteral("[PLC1]4X");
+        for (qsizetype k = at + utf16.size();
+             k + 1 < bytes.size() && bytes.at(k) == 0 && QChar(bytes.at(k + 1)).isDigit(); k += 2)
+            mark += QChar(bytes.at(k + 1));
+        found << mark;
+    }
+    return found;
+}
+
+QByteArray sceneBytes(ZudDrawScene* scene)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    ProjectDocument::writeScene(out, scene);
+    return bytes;
 }
 
 // One project on a tree, as the window builds them.
@@ -648,6 +732,105 @@ private slots:
         QCOMPARE(sys.panelStatus.sCurRecipeAddr.sText, QStringLiteral("[Line]4X100"));
         QCOMPARE(sys.panelStatus.sCurRecipeAddr.sConnection, QStringLiteral("Line"));
         QCOMPARE(sys.plcControl.sSwitchSceneAddr.sText, QStringLiteral("[PLC10]4X100"));
+    }
+
+    // A renamed protocol's name reaches every address the project stores or
+    // compiles, listed or not. The rows are the registry's kinds, each a
+    // control stored with every address it keeps naming the protocol, and
+    // the system settings stored the same way: after the rename through the
+    // protocol dialog the stored bytes and the compiled record name the old
+    // name nowhere.
+    void renameReachesEveryKeptAddress_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("system settings") << -1;
+        for (const int code : ControlKinds::codes()) {
+            const ControlKind* kind = ControlKinds::find(code);
+            std::unique_ptr<QGraphicsItem> item(kind->create ? kind->create() : nullptr);
+            if (dynamic_cast<QItemGroup*>(item.get()))
+                QTest::addRow("%d %s", code, kind->englishName) << code;
+        }
+    }
+    void renameReachesEveryKeptAddress()
+    {
+        QFETCH(int, kind);
+        Fixture f;
+        int marked = 0;
+        const auto stored = [&]() {
+            QByteArray bytes;
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            ProjectStream::prepare(out);
+            writeSystemParameters(out, f.session.systemParameters());
+            writeProjectSettings(out, f.session.settings());
+            for (ZudDrawScene* s : std::as_const(f.session.scenes()))
+                ProjectDocument::writeScene(out, s);
+            return bytes;
+        };
+        if (kind < 0) {
+            // every address record of the system parameters and the settings
+            // (macros, named variables), and a screen's macro trigger
+            ScreenScript script;
+            script.triggerMode = 1;
+            auto* scene = new ZudDrawScene;
+            scene->m_name = QStringLiteral("Main");
+            scene->m_scripts = { script };
+            f.session.scenes().append(scene);
+            f.session.settings()->globalMacros = { GlobalMacroInfo() };
+            f.session.settings()->variables = { VarInfo() };
+            SystemParameters& sys = *f.session.systemParameters();
+            sys.recipes = { RecipeRecord() };
+            sys.dataLogs = { DataLogRecord() };
+            sys.dataTransfers = { DataTransferRecord() };
+            const QByteArray bytes = markStoredAddresses(stored(), &marked);
+            QDataStream in(bytes);
+            ProjectStream::prepare(in);
+            readSystemParameters(in, f.session.systemParameters());
+            readProjectSettings(in, f.session.settings(), SettingsReadContext());
+            QVERIFY(ProjectDocument::readScene(in, scene, ProjectStream::kCurrentFormatVersion));
+            QCOMPARE(in.status(), QDataStream::Ok);
+        } else {
+            auto* scene = new ZudDrawScene;
+            scene->m_name = QStringLiteral("Main");
+            scene->addSceneItem(ControlKinds::find(kind)->create(), 1);
+            const QByteArray bytes = markStoredAddresses(sceneBytes(scene), &marked);
+            delete scene;
+            scene = new ZudDrawScene;
+            QDataStream in(bytes);
+            ProjectStream::prepare(in);
+            QVERIFY(ProjectDocument::readScene(in, scene, ProjectStream::kCurrentFormatVersion));
+            f.session.scenes().append(scene);
+        }
+        QCOMPARE(namesOfPlc1(stored()).size(), marked);
+        if (marked == 0)
+            QSKIP("the kind keeps no address");
+
+        m_answer = [](QDialog& d) {
+            d.findChild<QLineEdit*>(QStringLiteral("edit_name"))->setText(QStringLiteral("Line"));
+            d.findChild<QPushButton*>(QStringLiteral("btn_accept"))->click();
+            return d.result();
+        };
+        Fixture::run(f.menu(f.port(0)->child(0)), "Open");
+        QCOMPARE(f.session.settings()->vLinkPorts.at(0).vProtocols.at(0).sName, QString("Line"));
+        const QStringList left = namesOfPlc1(stored());
+        QVERIFY2(left.isEmpty(),
+            qPrintable(
+                QString("%1 of %2 kept: %3").arg(left.size()).arg(marked).arg(left.join(' '))));
+        // What the record compiles names the new name only.
+        QStringList compiled;
+        ControlCompileInput in;
+        in.sceneNames = { QStringLiteral("Main") };
+        in.sceneKinds = { 0 };
+        in.compileAddress = [&compiled](const AddrInfo& a, int, int) {
+            compiled << a.sText;
+            return QByteArray(36, '\0');
+        };
+        for (QGraphicsItem* item : f.session.scenes().first()->items()) {
+            const ControlKind* k = ControlKinds::of(item);
+            if (k && k->compileRecord && dynamic_cast<QItemGroup*>(item))
+                k->compileRecord(item, in);
+        }
+        for (const QString& t : std::as_const(compiled))
+            QVERIFY2(!t.startsWith(QLatin1String("[PLC1]")), qPrintable(t));
     }
 
     void addMacroFromTheMacroNode()

@@ -230,7 +230,8 @@ void TestSecurityWidget::emptyAddressStopsSave()
     page.ui->groupBox_TouchByW->setChecked(true);
     page.ui->lineEdit_valueT->setText("99999999");
     QVERIFY(!page.save());
-    QCOMPARE(m_messages, QStringList { "Touch control bit address Input format error!" });
+    QCOMPARE(
+        m_messages, QStringList { "Touch control bit address the input address cannot be empty!" });
     bEnglishUi = 0;
     m_messages.clear();
     page.ui->edit_ctlAddrT->setText("LW4");

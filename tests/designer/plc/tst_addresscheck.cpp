@@ -26,6 +26,10 @@ private slots:
     void libraryFileByMaker();
     void missingLibraryIsReported();
     void textsThatDoNotFitAreRefused();
+    void blocksInsideTheirArea_data();
+    void blocksInsideTheirArea();
+    void blockPastItsAreaIsSaidAtTheField();
+    void emptyFieldIsSaidEmpty();
 };
 
 void TestAddressCheck::cleanup()
@@ -45,7 +49,7 @@ void TestAddressCheck::checks_data()
     QTest::addColumn<QString>("stored"); // sText after a valid check
     QTest::addColumn<int>("area");
 
-    QTest::newRow("empty") << "" << 0 << false << 11 << "" << 0;
+    QTest::newRow("empty") << "" << 0 << false << 8 << "" << 0;
     QTest::newRow("LB5") << "LB5" << 0 << false << 1 << "LB5" << 0;
     QTest::newRow("lb5 canonical") << "lb5" << 0 << false << 1 << "LB5" << 0;
     QTest::newRow("leading zeros kept") << "LB007" << 0 << false << 1 << "LB007" << 0;
@@ -278,6 +282,146 @@ void TestAddressCheck::textsThatDoNotFitAreRefused()
     QVERIFY(fillAddrField(field, QString(31, 'x')));
     QVERIFY(!fillAddrField(field, QString(32, 'x')));
     QCOMPARE(field[0], '\0');
+}
+
+// The panel of 4096 words and bits (LW0-LW4095), a Modbus connection "MB"
+// and the two-port project's connections.
+AddressContext blockContext(bool lwHex = false)
+{
+    AddressContext c = twoPortContext();
+    LinkPort com3;
+    com3.sLinkName = "COM3";
+    com3.vProtocols = { catalogueProtocol("MB", "MODBUS", "Modbus_RTU", 1) };
+    c.ports.append(com3);
+    c.addrRange = 4095;
+    c.lwHex = lwHex;
+    return c;
+}
+
+// A field naming several units from its address takes it only where they
+// all lie in the address's area: the panel's areas end at its memory, a PLC
+// area where its driver's range ends (counted in the area's own numbers:
+// bytes of S7-200 words, double words of a 32-bit counter).
+void TestAddressCheck::blocksInsideTheirArea_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("units");
+    QTest::addColumn<bool>("lwHex");
+    QTest::addColumn<QString>("fault"); // empty: taken
+
+    const auto row = [](const char* name, const char* text, int kind, int units, const char* fault,
+                         bool hex = false) {
+        QTest::newRow(name) << QString(text) << kind << units << hex << QString(fault);
+    };
+    row("32-bit value on the last two words", "LW4094", 1, 2, "");
+    row("32-bit value on the last word", "LW4095", 1, 2,
+        "2 words from LW4095 go past the area's last address LW4095");
+    row("one word on the last word", "LW4095", 1, 1, "");
+    row("64 words ending at the last", "LW4032", 1, 64, "");
+    row("64 words from LW4090", "LW4090", 1, 64,
+        "64 words from LW4090 go past the area's last address LW4095");
+    row("hexadecimal LW, fits", "LWFFE", 1, 2, "", true);
+    row("hexadecimal LW, one past", "LWFFF", 1, 2,
+        "2 words from LWFFF go past the area's last address LWFFF", true);
+    row("clock words on RWI, fit", "RWI4089", 1, 7, "");
+    row("clock words on RWI, one past", "RWI4090", 1, 7,
+        "7 words from RWI4090 go past the area's last address RWI4095");
+    row("64 bits ending at LB4095", "LB4032", 0, 64, "");
+    row("64 bits one past", "LB4033", 0, 64,
+        "64 bits from LB4033 go past the area's last address LB4095");
+    row("bits of the last word", "LW_Bit4095.00", 0, 16, "");
+    row("bits of words one past", "LW_Bit4095.01", 0, 16,
+        "16 bits from LW_Bit4095.01 go past the area's last address LW_Bit4095.15");
+    row("Modbus words, fit", "[MB]4X65534", 1, 2, "");
+    row("Modbus words, one past", "[MB]4X65535", 1, 2,
+        "2 words from [MB]4X65535 go past the area's last address [MB]4X65535");
+    row("Modbus coils, fit", "[MB]0X65472", 0, 64, "");
+    row("Modbus coils, one past", "[MB]0X65473", 0, 64,
+        "64 bits from [MB]0X65473 go past the area's last address [MB]0X65535");
+    row("Modbus bits of a word, fit", "[MB]4X_Bit65535.00", 0, 16, "");
+    row("Modbus bits of a word, one past", "[MB]4X_Bit65535.01", 0, 16,
+        "16 bits from [MB]4X_Bit65535.01 go past the area's last address "
+        "[MB]4X_Bit65535.15");
+    row("FX data registers, fit", "[FX]D7998", 1, 2, "");
+    row("FX data registers, one past", "[FX]D7999", 1, 2,
+        "2 words from [FX]D7999 go past the area's last address [FX]D7999");
+    row("FX octal inputs, fit", "[FX]X370", 0, 8, "");
+    row("FX octal inputs, one past", "[FX]X371", 0, 8,
+        "8 bits from [FX]X371 go past the area's last address [FX]X377");
+    row("FX 32-bit counters, two a counter", "[FX]CN32254", 1, 4, "");
+    row("FX 32-bit counters, one past", "[FX]CN32255", 1, 4,
+        "4 words from [FX]CN32255 go past the area's last address [FX]CN32255");
+    row("S7-200 words count bytes, fit", "[Sie]VW10236", 1, 2, "");
+    row("S7-200 words count bytes, one past", "[Sie]VW10238", 1, 2,
+        "2 words from [Sie]VW10238 go past the area's last address [Sie]VW10238");
+    row("S7-200 double word, fits", "[Sie]VD10236", 1, 2, "");
+    row("S7-200 double words, one past", "[Sie]VD10236", 1, 4,
+        "4 words from [Sie]VD10236 go past the area's last address [Sie]VD10236");
+}
+
+void TestAddressCheck::blocksInsideTheirArea()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(int, units);
+    QFETCH(bool, lwHex);
+    QFETCH(QString, fault);
+    const AddressContext context = blockContext(lwHex);
+    AddrInfo a;
+    QCOMPARE(checkAddressText(context, a, text, kind), int(AddrCheckValid));
+    const AddrInfo before;
+    AddrInfo b;
+    QCOMPARE(checkAddressText(context, b, text, kind, units),
+        int(fault.isEmpty() ? AddrCheckValid : AddrCheckBlockPastEnd));
+    QCOMPARE(addressBlockFault(context, text, kind, units), fault);
+    if (fault.isEmpty())
+        QCOMPARE(b.sText, a.sText);
+    else
+        QCOMPARE(b, before);
+}
+
+void TestAddressCheck::blockPastItsAreaIsSaidAtTheField()
+{
+    const AddressContext context = blockContext();
+    AddressContext::setProvider([context] { return context; });
+    QStringList shown;
+    Prompter::setBoxHandler([&shown](const PromptRequest& r) {
+        shown << r.text;
+        return QMessageBox::Ok;
+    });
+    QLineEdit edit("LW4095");
+    AddrInfo a;
+    QVERIFY(checkAddressField(nullptr, a, "Write Address", &edit, 1, 1));
+    QVERIFY(!checkAddressField(nullptr, a, "Write Address", &edit, 1, 2));
+    bEnglishUi = 0;
+    QVERIFY(!checkAddressField(nullptr, a, "写入地址", &edit, 1, 2));
+    QCOMPARE(shown,
+        QStringList({ "Write Address 2 words from LW4095 go past the area's last address LW4095!",
+            "写入地址从LW4095起的2个字超出该区的最后地址LW4095！" }));
+    QCOMPARE(edit.selectedText(), QString("LW4095"));
+    AddressContext::setProvider({});
+}
+
+// An empty field is said to be empty, not malformed, in both languages.
+void TestAddressCheck::emptyFieldIsSaidEmpty()
+{
+    const AddressContext context = blockContext();
+    AddressContext::setProvider([context] { return context; });
+    QStringList shown;
+    Prompter::setBoxHandler([&shown](const PromptRequest& r) {
+        shown << r.text;
+        return QMessageBox::Ok;
+    });
+    QLineEdit edit;
+    AddrInfo a;
+    QVERIFY(!checkAddressField(nullptr, a, "Trigger address", &edit, 0));
+    bEnglishUi = 0;
+    QVERIFY(!checkAddressField(nullptr, a, "触发地址", &edit, 0));
+    QCOMPARE(shown,
+        QStringList({ "Trigger address the input address cannot be empty!",
+            "触发地址输入地址不能为空！" }));
+    AddressContext::setProvider({});
 }
 
 QTEST_MAIN(TestAddressCheck)

@@ -7,6 +7,7 @@
 #include "editor/zuddrawscene.h"
 #include "items/qitemgroup.h"
 #include "macros/macrouse.h"
+#include "plc/addresscontext.h"
 #include "plc/addresscsv.h"
 #include "plc/addrinfo.h"
 #include "plc_fixture.h"
@@ -100,6 +101,7 @@ private slots:
     void refusedImportChangesNothing_data();
     void refusedImportChangesNothing();
     void importKeepsWordFlagAndCount();
+    void importRefusesABlockPastItsArea();
     void findAddresses();
     void replaceHitsWithUndo();
     void emptyFindTextReplacesNothing();
@@ -310,6 +312,30 @@ void TestAddressUse::importKeepsWordFlagAndCount()
     QCOMPARE(int(m_top->m_bit.bWord), 0);
     QCOMPARE(m_top->m_word.sText, QString("LW4"));
     QCOMPARE(m_top->m_word.nCount, 8);
+}
+
+// A use naming a block of words takes an imported address only where the
+// whole block lies in its area; refused, the row names the area's last
+// address and nothing changes.
+void TestAddressUse::importRefusesABlockPastItsArea()
+{
+    AddressContext context = twoPortContext();
+    context.addrRange = 4095;
+    AddrUseList list = AddressUseCollector::collect(m_scenes, &m_system, true);
+    QCOMPARE(list.at(0).vUses.at(0).pAddr, &m_top->m_word);
+    list[0].vUses[0].nUnits = 2;
+    const QByteArray file = AddressCsv::write(list, { "Main", "Main" }, true);
+    QByteArray past = file;
+    past.replace(",LW1\r\n", ",LW4095\r\n");
+    const AddressCsv::ImportResult r = AddressCsv::import(past, context, list, true);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.badRow, 1);
+    QCOMPARE(r.reason, QString("2 words from LW4095 go past the area's last address LW4095"));
+    QCOMPARE(m_top->m_word.sText, QString("LW1"));
+    QByteArray fits = file;
+    fits.replace(",LW1\r\n", ",LW4094\r\n");
+    QVERIFY(AddressCsv::import(fits, context, list, true).ok);
+    QCOMPARE(m_top->m_word.sText, QString("LW4094"));
 }
 
 void TestAddressUse::findAddresses()

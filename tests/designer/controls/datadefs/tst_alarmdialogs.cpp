@@ -372,8 +372,8 @@ private slots:
     }
 
     // The alarms of a zone read past the end of their area have no address
-    // of their own, and the panel reads nothing for them: OK says from which
-    // alarm on, keeps the dialog open and the zone as it was.
+    // of their own, and the panel reads nothing for them: OK says what passes
+    // the area's last address, keeps the dialog open and the zone as it was.
     void bitAlarmsPastTheAreaEnd_data()
     {
         QTest::addColumn<int>("type");
@@ -383,13 +383,11 @@ private slots:
         QTest::newRow("bits up to the last") << 0 << "LB65530" << 6 << QString();
         QTest::newRow("bits past the last")
             << 0 << "LB65533" << 4
-            << "Read address: from alarm 4 on the addresses pass the end of their area and "
-               "repeat LB65535";
+            << "Read address: 4 bits from LB65533 go past the area's last address LB65535!";
         QTest::newRow("bits of words up to the last") << 1 << "LW65534" << 32 << QString();
         QTest::newRow("bits of words past the last")
             << 1 << "LW65534" << 33
-            << "Read address: from alarm 33 on the addresses pass the end of their area and "
-               "repeat LW65535";
+            << "Read address: 3 words from LW65534 go past the area's last address LW65535!";
         QTest::newRow("values of the last word") << 2 << "LW65535" << 48 << QString();
     }
     void bitAlarmsPastTheAreaEnd()

@@ -152,7 +152,8 @@ private slots:
         QCOMPARE(firstDirection, QStringLiteral("turnUp"));
         QCOMPARE(told,
             (QStringList { "The maximum value cannot be less than the minimum value.",
-                "Trigger address Input format error!", "Custom keyboard cannot be empty." }));
+                "Trigger address the input address cannot be empty!",
+                "Custom keyboard cannot be empty." }));
         auto* table = only<RecipeTableItem>(editor.scene());
         QVERIFY(table);
         QCOMPARE(table->attr.sRecipe, QStringLiteral("Mix"));
