@@ -101,6 +101,10 @@ T_PLC = (0, 1000, 64, 3, 10, 100)
 T_MB = (1, 1000, 64, 3, 10, 100)
 T_SLOW = (1, 1500, 32, 3, 20, 200)
 T_DGUS = (0, 500, 120, 2, 5, 50)
+# The makers whose frames hold at most 24 words of a write (the protocol
+# dialog's prompt says so): one length serves reads and writes.
+T_PANASONIC = (1, 1000, 24, 3, 10, 100)
+T_XC = (1, 1000, 24, 3, 10, 100)
 
 # maker: [(model, area set, line, timing, driver name)]
 MAKERS = {
@@ -111,8 +115,8 @@ MAKERS = {
                          "Modbus_Rect", "Modbus_RTULong")],
     "SIEMENS": [("Siemens_S7_200", "S7", ("RS485", 9600, 8, 1, 2), (2, 1000, 64, 3, 10, 100), "S7-200 PPI"),
                 ("Siemens_S7_300_MPI", "S7", ("RS485", 187500, 8, 1, 2), (2, 1500, 64, 3, 10, 100), "S7-300 MPI")],
-    "PANASONIC": [("PANASONIC_FP", "FP", ("RS232", 9600, 8, 1, 3), (1, 1000, 27, 3, 10, 100), "FP series"),
-                  ("PANASONIC_FP_MEWTOCOL", "FP", ("RS232", 115200, 8, 1, 3), (1, 1000, 27, 3, 10, 100), "FP MEWTOCOL")],
+    "PANASONIC": [("PANASONIC_FP", "FP", ("RS232", 9600, 8, 1, 3), T_PANASONIC, "FP series"),
+                  ("PANASONIC_FP_MEWTOCOL", "FP", ("RS232", 115200, 8, 1, 3), T_PANASONIC, "FP MEWTOCOL")],
     "MITSUBISHI": [("Mitsubishi_Fx1n", "FX", RS422, T_PLC, "FX1N"),
                    ("Mitsubishi_Fx1s", "FX", RS422, T_PLC, "FX1S"),
                    ("Mitsubishi_Fx2n", "FX", RS422, T_PLC, "FX2N"),
@@ -135,8 +139,8 @@ MAKERS = {
               ("OMRON_CPM", "OMRON", ("RS232", 9600, 7, 2, 2), T_PLC, "CPM Host Link")],
     "VIGOR": [(m, "VIGOR", ("RS232", 19200, 7, 1, 2), T_PLC, m.replace("_", " "))
               for m in ("Vigor_M", "Vigor_VB", "Vigor_VH", "Vigor_VS")],
-    "XINJIE": [(m, "XD" if m == "Xinjie_XD" else "XINJIE", ("RS232", 19200, 8, 1, 2), T_MB,
-                m.replace("_", " "))
+    "XINJIE": [(m, "XD" if m == "Xinjie_XD" else "XINJIE", ("RS232", 19200, 8, 1, 2),
+                T_XC if m.startswith("Xinjie_XC") else T_MB, m.replace("_", " "))
                for m in ("Xinjie_XC", "Xinjie_XCM", "Xinjie_XD", "Xinjie_XL")],
     "FUJI": [("Fuji_NB", "FX", ("RS485", 9600, 8, 1, 3), T_PLC, "NB series")],
     "Haiwell": [("Haiwell_N", "MODBUS", RS485_8N1, T_MB, "N series"),

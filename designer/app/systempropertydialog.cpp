@@ -3,6 +3,7 @@
 #include "app/panelmodelchange.h"
 #include "app/startup.h"
 #include "base/helplauncher.h"
+#include "base/numberpatternvalidator.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "project/panelmodelinfo.h"
@@ -67,6 +68,18 @@ void passwordField(QLineEdit* edit, const QString& pattern, int length, const QS
     edit->setToolTip(tip);
 }
 
+// A level password is a number of at most nine digits, which the panel
+// holds: a tenth digit stays as typed, and OK (or leaving the field) says
+// the limit, rather than the password becoming another number.
+void levelPasswordField(QLineEdit* edit, const QString& tip)
+{
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setValidator(new NumberPatternValidator(
+        QRegularExpression(QStringLiteral("[0-9]*")), 0, 999999999, 0, edit));
+    edit->setToolTip(tip);
+}
+
 } // namespace
 
 SystemPropertyDialog::SystemPropertyDialog(QWidget* parent, SystemParameters& record,
@@ -120,7 +133,7 @@ void SystemPropertyDialog::build()
         const QByteArray editName = "sUser" + QByteArray::number(i + 1) + "PWD";
         ug->addWidget(label(users, labelName.constData(), tr(levels[i])), i / 4, (i % 4) * 2);
         auto* edit = named<QLineEdit>(users, editName.constData());
-        passwordField(edit, QStringLiteral("[0-9]*"), kPasswordDigits, digitsTip);
+        levelPasswordField(edit, digitsTip);
         ug->addWidget(edit, i / 4, (i % 4) * 2 + 1);
     }
     ug->addWidget(label(users, "label_16", tr("默认用户等级")), 2, 0);
@@ -131,7 +144,7 @@ void SystemPropertyDialog::build()
     auto* fl = new QHBoxLayout(frame);
     fl->addWidget(label(frame, "label_17", tr("密码")));
     auto* supreme = named<QLineEdit>(frame, "sHighLevelPWD");
-    passwordField(supreme, QStringLiteral("[0-9]*"), kPasswordDigits, digitsTip);
+    levelPasswordField(supreme, digitsTip);
     fl->addWidget(supreme);
     fl->addWidget(check(frame, "bOperate", tr("权限操作")));
     fl->addWidget(check(frame, "bNeedUpLoad", tr("使能上载")));

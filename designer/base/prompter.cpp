@@ -1,5 +1,7 @@
 #include "base/prompter.h"
 
+#include "base/fieldlimits.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -114,6 +116,7 @@ QString Prompter::saveFileName(
 
 int Prompter::execDialog(QDialog& dialog)
 {
+    const FieldLimits limits(dialog);
     if (handlers().dialog)
         return handlers().dialog(dialog);
     return runModal(dialog);

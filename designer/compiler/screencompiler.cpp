@@ -342,6 +342,20 @@ bool ScreenCompiler::compileScene(int index)
     if (kind == 2 || writeScripts(scene, index, records)) {
         QByteArray record;
         if (kind == 2) {
+            // The panel opens a keyboard over the screen: a larger one
+            // leaves keys off the screen that no touch reaches.
+            const QSize screen(m_ctx.settings->nScreenWidth, m_ctx.settings->nScreenHeight);
+            const QSizeF size = scene->sceneRect().size();
+            if (size.width() > screen.width() || size.height() > screen.height())
+                m_ctx.fail(m_ctx
+                               .tr("[ %1 ] the custom keyboard is %2 x %3, larger than the "
+                                   "screen of %4 x %5",
+                                   "[ %1 ] 自定义键盘大小为%2 x %3，超出屏幕的%4 x %5")
+                               .arg(scene->m_name)
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(screen.width())
+                               .arg(screen.height()));
             record = scene->keyboardRecord(index, m_pageControls, qint32(m_pageImageBytes),
                 QSize(m_ctx.settings->nScreenWidth, m_ctx.settings->nScreenHeight));
         } else {

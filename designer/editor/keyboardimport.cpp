@@ -268,13 +268,11 @@ KeyboardImport::Refusal KeyboardImport::refusal(
         if (index < 0 || index >= m_contents.keyboards.size())
             continue;
         const ZudDrawScene* keyboard = m_contents.keyboards.at(index);
-        if (targetWidth(project.model, keyboard->m_keyboardType, project.orientation) < 1
-            || keyboard->sceneRect().width() < 1 || keyboard->sceneRect().height() < 1)
+        // Every item is divided by the keyboard's size.
+        if (keyboard->sceneRect().width() < 1 || keyboard->sceneRect().height() < 1)
             return { QStringLiteral("PanelWeft"),
                 keyboard->m_name
-                    + pick(": the panel gives this keyboard no size (screen direction or panel "
-                           "model unknown), or the keyboard has none.",
-                        "：HMI未给出此键盘的尺寸（屏幕方向或型号未知），或键盘无尺寸。") };
+                    + pick(": the keyboard in the file has no size.", "：文件中的键盘没有尺寸。") };
     }
     return {};
 }
@@ -292,10 +290,7 @@ QVector<ZudDrawScene*> KeyboardImport::build(
         if (index < 0 || index >= m_contents.keyboards.size())
             continue;
         ZudDrawScene* source = m_contents.keyboards.at(index);
-        const int width = fitWidth(source->sceneRect().size(),
-            targetWidth(project.model, source->m_keyboardType, project.orientation),
-            project.screen);
-        ZudDrawScene* keyboard = fitted(source, width, &names);
+        ZudDrawScene* keyboard = fitted(source, importWidth(*source, project), &names);
         if (!keyboard)
             continue;
         keyboard->m_sceneKind = SceneListRules::Keyboard;
@@ -340,10 +335,20 @@ int KeyboardImport::fitWidth(QSizeF from, int target, QSize screen)
 {
     if (target < 1 || from.width() <= 0 || from.height() <= 0 || screen.height() < 1)
         return target;
+    // A keyboard opens over the screen: no wider than it.
+    if (screen.width() > 0)
+        target = qMin(target, screen.width());
     const double height = from.height() * target / from.width();
     if (height <= screen.height())
         return target;
     return qMax(1, int(std::floor(from.width() * screen.height() / from.height())));
+}
+
+int KeyboardImport::importWidth(const ZudDrawScene& keyboard, const Project& project)
+{
+    const QSizeF own = keyboard.sceneRect().size();
+    const int width = targetWidth(project.model, keyboard.m_keyboardType, project.orientation);
+    return fitWidth(own, width > 0 ? width : int(own.width()), project.screen);
 }
 
 ZudDrawScene* KeyboardImport::fitted(ZudDrawScene* source, int width, Names* names)

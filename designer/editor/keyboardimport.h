@@ -73,8 +73,13 @@ public:
     // The width a keyboard of that type takes on the panel; 0 when unknown.
     static int targetWidth(const PanelModelInfo& model, int keyboardType, int orientation);
     // The width a keyboard of size `from` is fitted to: `target`, narrowed
-    // where the keyboard would come out taller than the screen.
+    // to the screen's width and where the keyboard would come out taller
+    // than the screen.
     static int fitWidth(QSizeF from, int target, QSize screen);
+    // The width a keyboard is added at: the panel model's for its type,
+    // else (a model the catalogue lacks, a direction not set) its own;
+    // fitted to the screen.
+    static int importWidth(const ZudDrawScene& keyboard, const Project& project);
     // Item names given while keyboards are built, unique over the project
     // and the keyboards of one import.
     class Names;

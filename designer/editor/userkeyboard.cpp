@@ -275,6 +275,13 @@ void UserKeyboard::accept()
     if (m_import->keyboards().isEmpty())
         return;
     const QList<int> chosen = ticked();
+    if (chosen.isEmpty()) {
+        Prompter::warning(this,
+            pick("No keyboard is ticked: tick the keyboards to add, or cancel.",
+                "未勾选键盘：请勾选要添加的键盘，或取消。"),
+            QStringLiteral("PanelWeft"));
+        return;
+    }
     const KeyboardImport::Refusal refusal = m_import->refusal(chosen, m_project);
     if (!refusal.text.isEmpty()) {
         Prompter::warning(this, refusal.text, refusal.title);

@@ -1,8 +1,10 @@
 #include "macros/macrobuildfiles.h"
 
+#include "macros/funclibrary.h"
 #include "macros/scriptrecord.h"
 #include "project/panelmodelinfo.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace MacroBuildFiles {
@@ -27,6 +29,34 @@ QString linkFlags(const QString& roBase, const QString& rwBase)
 }
 
 } // namespace
+
+bool isTakenName(const QString& name)
+{
+    static const QSet<QString> taken = [] {
+        QSet<QString> names;
+        for (const char* word : { "auto", "break", "case", "char", "const", "continue", "default",
+                 "do", "double", "else", "enum", "extern", "float", "for", "goto", "if", "inline",
+                 "int", "long", "register", "restrict", "return", "short", "signed", "sizeof",
+                 "static", "struct", "switch", "typedef", "union", "unsigned", "void", "volatile",
+                 "while", "asm", "typeof",
+                 // the header's register pointers, the skeleton's entry, the
+                 // library headers' guards and colours
+                 "LocalBit", "LocalWord", "RWIWord", "Macro_Entry", "PW_MACROLIB_H", "PW_GLIB_H",
+                 "COLOR_BLACK", "COLOR_NAVY", "COLOR_DGREEN", "COLOR_DCYAN", "COLOR_MAROON",
+                 "COLOR_PURPLE", "COLOR_OLIVE", "COLOR_LGRAY", "COLOR_DGRAY", "COLOR_BLUE",
+                 "COLOR_GREEN", "COLOR_CYAN", "COLOR_RED", "COLOR_MAGENTA", "COLOR_YELLOW",
+                 "COLOR_WHITE" })
+            names.insert(QLatin1String(word));
+        for (const auto group : { FuncLibEntry::FunLib, FuncLibEntry::DrawLib }) {
+            for (const FuncLibEntry& e : funcLibEntries(group))
+                names.insert(QLatin1String(e.name));
+        }
+        return names;
+    }();
+    const bool reserved = name.startsWith(QLatin1String("__"))
+        || (name.size() > 1 && name.at(0) == QLatin1Char('_') && name.at(1).isUpper());
+    return reserved || taken.contains(name);
+}
 
 QString header(const ScriptRecord& record, const PanelModelInfo& model)
 {

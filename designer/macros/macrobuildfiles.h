@@ -27,6 +27,13 @@ QString trialMakefile(const QString& name, const PanelModelInfo& model);
 QString projectMakefile(const QString& name, const QString& addrText, const QString& rwBaseText,
     const PanelModelInfo& model);
 
+// A macro variable's name that a build cannot take: a C keyword, a name
+// the compiler keeps for itself (two underscores, or an underscore and a
+// capital, first), or a name the header, the macro skeleton or the panel's
+// library headers give. Each variable is a macro of the header, included
+// before those: it would rewrite every later use of its name.
+bool isTakenName(const QString& name);
+
 // A size rounded up to whole 1024-byte blocks (0 stays 0).
 inline quint32 roundedSize(quint64 size)
 {

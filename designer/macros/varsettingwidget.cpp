@@ -2,6 +2,7 @@
 
 #include "base/prompter.h"
 #include "base/uilanguage.h"
+#include "macros/macrobuildfiles.h"
 #include "macros/scriptrecord.h"
 #include "plc/addresscheck.h"
 #include "plc/addresscontext.h"
@@ -175,6 +176,26 @@ void varSettingWidget::saveVarInfo()
         nameEdit->setFocus();
         return;
     }
+    const auto takenName = [this, &warn](const QString& name) {
+        if (!MacroBuildFiles::isTakenName(name))
+            return false;
+        warn(nameEdit,
+            pick("%1 is a name of C or of the panel's macro library; a variable cannot take it",
+                "%1是C语言或宏库已用的名称，变量不能使用")
+                .arg(name));
+        return true;
+    };
+    // The field's pattern takes 2 to 21 characters; a single one is only on
+    // its way to a name (a stored variable keeps its own).
+    if (nameEdit->text().size() < 2 && nameEdit->text() != m_oldVarInfo.name) {
+        warn(nameEdit,
+            pick("A variable name is 2 to 21 characters: a letter or _, then letters, digits "
+                 "or _",
+                "变量名为2到21个字符：字母或_开头，其后为字母、数字或_"));
+        return;
+    }
+    if (takenName(nameEdit->text()))
+        return;
     if (lengthEdit->text().isEmpty()) {
         warn(lengthEdit,
             pick("The number of batch addresses ranges from 1 to 1024",
@@ -239,6 +260,8 @@ void varSettingWidget::saveVarInfo()
     for (int i = 1; i < g; ++i) {
         m_varInfoList[i].addr = addresses.at(i);
         m_varInfoList[i].name = incrementNameSuffix(m_varInfo.name, i);
+        if (takenName(m_varInfoList[i].name))
+            return;
         if (m_varNames.contains(m_varInfoList[i].name)) {
             warn(nameEdit, pick("%1 already exist", "%1 已存在").arg(m_varInfoList[i].name));
             return;

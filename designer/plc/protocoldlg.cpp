@@ -2,6 +2,7 @@
 
 #include "base/dialogscaler.h"
 #include "base/helplauncher.h"
+#include "base/numberpatternvalidator.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 
@@ -193,8 +194,10 @@ void ProtocolDlg::buildForm()
     m_frame = new QLineEdit(m_dgusPage);
     m_frame->setObjectName(QStringLiteral("lineEdit_frame"));
     m_frame->setPlaceholderText(QStringLiteral("0X0000-0XFFFF"));
-    m_frame->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9A-F]{1,4}")), m_frame));
+    auto* frameDigits = new NumberPatternValidator(
+        QRegularExpression(QStringLiteral("[0-9A-F]{1,4}")), 0, 0xFFFF, 0, m_frame);
+    frameDigits->setBase(16);
+    m_frame->setValidator(frameDigits);
     m_crc = new QComboBox(m_dgusPage);
     m_crc->setObjectName(QStringLiteral("cbx_crc"));
     m_autoload = new QComboBox(m_dgusPage);

@@ -1,6 +1,7 @@
 #include "controls/datadefs/valuepatterns.h"
 
 #include "base/gb2312.h"
+#include "base/numberpatternvalidator.h"
 #include "base/uilanguage.h"
 #include "project/systemparameters.h"
 
@@ -90,17 +91,36 @@ bool recipeValueValid(int type, const QString& text)
     return wholeMatch(recipePattern(type), text);
 }
 
+// The values of a data type's pattern, for the field's limits.
+struct Limits
+{
+    double low, high;
+    int decimals;
+};
+constexpr Limits kU32Limits { 0, 4294967295.0, 0 };
+constexpr Limits kS32Limits { -2147483648.0, 2147483647.0, 0 };
+constexpr Limits kFloatLimits { -2147483648.0, 2147483647.0, 4 };
+
+QValidator* patternValidator(const QRegularExpression& pattern, Limits l, QObject* parent)
+{
+    return new NumberPatternValidator(pattern, l.low, l.high, l.decimals, parent);
+}
+
 QValidator* recipeValidator(int type, QObject* parent)
 {
     switch (type) {
     case 0:
         return new QIntValidator(0, 65535, parent);
+    case 1:
+        return patternValidator(recipePattern(type), kU32Limits, parent);
     case 2:
         return new QIntValidator(-32768, 32767, parent);
+    case 3:
+        return patternValidator(recipePattern(type), kS32Limits, parent);
     case 4:
-        return new QRegularExpressionValidator(withBlank(floatPattern(true)), parent);
+        return patternValidator(withBlank(floatPattern(true)), kFloatLimits, parent);
     default:
-        return new QRegularExpressionValidator(recipePattern(type), parent);
+        return new QIntValidator(0, 65535, parent);
     }
 }
 
@@ -138,12 +158,20 @@ QValidator* condValidator(int type, QObject* parent)
     switch (type) {
     case 0:
         return new QIntValidator(0, 65535, parent);
+    case 1:
+        return patternValidator(condPattern(type), kU32Limits, parent);
     case 2:
         return new QIntValidator(-32768, 32767, parent);
+    case 4:
+        return patternValidator(condPattern(type), { 0, 9999, 0 }, parent);
+    case 5:
+        return patternValidator(condPattern(type), { 0, 99999999, 0 }, parent);
+    case 3:
+        return patternValidator(condPattern(type), kS32Limits, parent);
     case 6:
-        return new QRegularExpressionValidator(withBlank(floatPattern(true)), parent);
+        return patternValidator(withBlank(floatPattern(true)), kFloatLimits, parent);
     default:
-        return new QRegularExpressionValidator(condPattern(type), parent);
+        return new QIntValidator(0, 65535, parent);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "controls/datadisplay/qvaluebasedlg.h"
 
 #include "base/doublevalidator.h"
+#include "base/numberpatternvalidator.h"
 #include "base/prompter.h"
 #include "controls/common/macropicker.h"
 #include "controls/common/scaledform.h"
@@ -74,8 +75,11 @@ QValueBaseDlg::QValueBaseDlg(QWidget* parent, QValueShowDlg* display)
     on_m_LimitSourcecbBox_currentIndexChanged(0);
     // One number: a sign only in front, one point at most, so a text such as
     // "1.2.3" (which the compile would read as 0) cannot be typed.
-    const auto* numbers = new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")), this);
+    // Its limits are those a record's double holds to the last digit:
+    // fifteen digits, six of them after the point.
+    const auto* numbers
+        = new NumberPatternValidator(QRegularExpression(QStringLiteral("-?[0-9]*(\\.[0-9]*)?")),
+            -999999999.999999, 999999999.999999, 6, this);
     for (QLineEdit* e : { m_GainBox, m_OffsetBox }) {
         e->setValidator(numbers);
         e->setMaxLength(20);

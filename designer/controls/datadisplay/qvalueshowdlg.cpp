@@ -522,10 +522,8 @@ void QValueShowDlg::on_m_DecimalspBox_valueChanged(int d)
 {
     if (!m_loaded)
         return;
-    const int n = m_totalspBox->value();
-    if (d < 0 || d >= n)
-        m_DecimalspBox->setValue(n - 1);
-    else
+    // Decimals typed up to the digits stay as typed: OK says the limit.
+    if (d >= 0 && d < m_totalspBox->value())
         requestValueText();
 }
 
@@ -578,6 +576,16 @@ void QValueShowDlg::on_m_deletepicbtn_clicked()
 
 bool QValueShowDlg::saveNumeric(ValueBaseAttr& r)
 {
+    const int digits = m_totalspBox->value();
+    if (m_DecimalspBox->isEnabled() && m_DecimalspBox->value() >= digits) {
+        Prompter::warning(this,
+            text("Decimal places: %1 is past the limit: the number must be from 0 to %2.",
+                "小数位数：%1超出范围，数值必须在0到%2之间。")
+                .arg(m_DecimalspBox->value())
+                .arg(digits - 1));
+        m_DecimalspBox->setFocus();
+        return false;
+    }
     r.nFont = qint16(m_fontCbBox->currentIndex());
     r.sFont = m_fontCbBox->currentText();
     r.nFontSize = qint16(m_fontSizecbBox->currentIndex());

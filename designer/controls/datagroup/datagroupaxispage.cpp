@@ -1,7 +1,9 @@
 #include "controls/datagroup/datagroupaxispage.h"
 
+#include "base/numberpatternvalidator.h"
 #include "base/prompter.h"
 #include "controls/common/scaledform.h"
+#include "controls/trendrecords/trendchecks.h"
 #include "controls/trendrecords/trendrecords.h"
 #include "editor/formtools.h"
 
@@ -116,8 +118,11 @@ void QDataGroupChartXYDlg::loadAxisSettings(const TrendAxisSettings& settings)
 
 void QDataGroupChartXYDlg::setDataType(int dataType)
 {
-    auto* validator = new QRegularExpressionValidator(
-        QRegularExpression(QRegularExpression::anchoredPattern(entryPattern(dataType))), this);
+    // The values each data type's pattern takes, for the fields' limits.
+    const TrendChecks::ValueLimits l = TrendChecks::valueLimits(dataType);
+    auto* validator = new NumberPatternValidator(
+        QRegularExpression(QRegularExpression::anchoredPattern(entryPattern(dataType))), l.low,
+        l.high, l.decimals, this);
     for (QLineEdit* e : { y.max, y.min, x.max, x.min })
         e->setValidator(validator);
     delete m_validator;

@@ -131,11 +131,13 @@ QHisTrendDisplayXYDlg::QHisTrendDisplayXYDlg(QWidget* parent)
     m_marksWidgets
         = { yFontSize, yFontLabel, yTotalDigits, digitsLabel, yFractional, fractionLabel };
 
-    auto* validator = new QDoubleValidator(this);
-    validator->setDecimals(4);
+    // The trend axes' limits: eleven digits and four decimals, written out.
+    auto* validator = new QDoubleValidator(-99999999999.9999, 99999999999.9999, 4, this);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    validator->setLocale(QLocale::c());
     for (QLineEdit* e : { yMax, yMin }) {
         e->setValidator(validator);
-        e->setMaxLength(15);
+        e->setMaxLength(17);
     }
 
     connect(xDisplayTime, &QGroupBox::clicked, this, &QHisTrendDisplayXYDlg::displayTimeClicked);

@@ -112,11 +112,13 @@ QHisTrendDisplayGenDlg::QHisTrendDisplayGenDlg(QWidget* parent, const DataLogRec
         curveCount->addItem(QString::number(i));
     curveCount->setCurrentIndex(n - 1);
 
-    auto* validator = new QDoubleValidator(this);
-    validator->setDecimals(4);
+    // The trend axes' limits: eleven digits and four decimals, written out.
+    auto* validator = new QDoubleValidator(-99999999999.9999, 99999999999.9999, 4, this);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    validator->setLocale(QLocale::c());
     for (QLineEdit* e : { maxEdit, minEdit }) {
         e->setValidator(validator);
-        e->setMaxLength(15);
+        e->setMaxLength(17);
     }
     ScaledForm::hook(this);
 }

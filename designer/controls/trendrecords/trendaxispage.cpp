@@ -1,7 +1,9 @@
 #include "controls/trendrecords/trendaxispage.h"
 
+#include "base/numberpatternvalidator.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
+#include "controls/trendrecords/trendchecks.h"
 #include "controls/trendrecords/trendpagetools.h"
 #include "controls/trendrecords/trendrecords.h"
 #include "editor/formtools.h"
@@ -12,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 
 using namespace FormTools;
@@ -23,6 +24,12 @@ static const FormText ui("QXYTrendChartXYDlg");
 const char* QXYTrendChartXYDlg::rangePattern()
 {
     return "-?(0|[1-9][0-9]{0,10})(\\.[0-9]{0,4})?";
+}
+
+void QXYTrendChartXYDlg::setValueLimits(int dataType)
+{
+    const TrendChecks::ValueLimits l = TrendChecks::valueLimits(dataType);
+    m_values->setLimits(l.low, l.high, l.decimals);
 }
 
 QXYTrendChartXYDlg::QXYTrendChartXYDlg(QWidget* parent)
@@ -45,10 +52,11 @@ void QXYTrendChartXYDlg::build(const FormText& texts)
     buildAxis(x, true, texts);
     buildAxis(y, false, texts);
     x.marksGroup->hide();
-    auto* validator
-        = new QRegularExpressionValidator(QRegularExpression(QLatin1String(rangePattern())), this);
+    m_values = new NumberPatternValidator(
+        QRegularExpression(QLatin1String(rangePattern())), 0, 0, 4, this);
+    setValueLimits(0);
     for (QLineEdit* e : { x.min, y.min, x.max, y.max })
-        e->setValidator(validator);
+        e->setValidator(m_values);
     setTabOrder(x.major, x.sub);
     setTabOrder(x.sub, x.fontSize);
     setTabOrder(x.fontSize, x.min);

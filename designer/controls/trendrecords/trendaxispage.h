@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class NumberPatternValidator;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -34,6 +35,9 @@ public:
 
     // The range fields take signed numbers with at most four decimals.
     static const char* rangePattern();
+    // The range fields' limits: those the chart's data type takes (the OK
+    // of the chart's dialog checks the range against them).
+    void setValueLimits(int dataType);
 
     // One axis's widgets; the slots below work on either.
     struct Axis
@@ -81,6 +85,7 @@ protected:
 
 private:
     void build(const FormTools::FormText& texts);
+    NumberPatternValidator* m_values = nullptr;
     void buildAxis(Axis& axis, bool isX, const FormTools::FormText& texts);
     void hideAll(Axis& axis);
     // Ticks and grid share the mark widgets: checking one shows its own label

@@ -46,6 +46,14 @@ void showError(QWidget* parent, const QString& text)
 
 } // namespace
 
+ValueLimits valueLimits(int dataType)
+{
+    static const ValueLimits limits[7] = { { -32768, 32767, 0 }, { -2147483648.0, 2147483647.0, 0 },
+        { 0, 65535, 0 }, { 0, 4294967295.0, 0 }, { 0, 9999, 0 }, { 0, 99999999, 0 },
+        { -2147483648.0, 2147483647.0, 4 } };
+    return limits[dataType >= 0 && dataType < 7 ? dataType : 0];
+}
+
 bool valueTextFits(const QString& text, int dataType)
 {
     if (dataType < 0 || dataType > 6)

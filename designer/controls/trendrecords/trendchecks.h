@@ -14,6 +14,16 @@ namespace TrendChecks {
 // the float type. False for a data type outside 0..6.
 bool valueTextFits(const QString& text, int dataType);
 
+// The values valueTextFits takes for a trend data type (0..6): its lowest,
+// its highest and its decimals; a data type outside 0..6 takes those of 0.
+struct ValueLimits
+{
+    double low;
+    double high;
+    int decimals;
+};
+ValueLimits valueLimits(int dataType);
+
 // The message box of both checks.
 QString minMaxMessage(int index);
 QString valueMessage(int which, int index);

@@ -10,6 +10,7 @@
 #include "items/itemids.h"
 #include "items/securitywidget.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -64,6 +65,10 @@ TrendPlotDialog::TrendPlotDialog(Form form, QGraphicsItem* item, QWidget* parent
     else
         genPage->loadXYCurve(control);
     axisPage->loadSettings(control ? control->axis : TrendAxisSettings());
+    // The axis range is checked against the data type's values at OK.
+    axisPage->setValueLimits(genPage->dataTypeBox->currentIndex());
+    connect(genPage->dataTypeBox, qOverload<int>(&QComboBox::currentIndexChanged), axisPage,
+        &QXYTrendChartXYDlg::setValueLimits);
     security->loadFromItem(control);
     if (trend)
         axisPage->hideXRange();

@@ -691,6 +691,40 @@ private slots:
         QCOMPARE(qFromLittleEndian<qint16>(d + 54), qint16((600 - 200) / 2));
     }
 
+    // A keyboard opens over the screen: one larger than the screen fails the
+    // compile, named with both sizes; one of the screen's size compiles.
+    void keyboardLargerThanTheScreenFails_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("the screen's size") << QSize(1024, 600) << QString();
+        QTest::newRow("one wider")
+            << QSize(1025, 200)
+            << "[ Keys ] the custom keyboard is 1025 x 200, larger than the screen of 1024 x 600";
+        QTest::newRow("one taller")
+            << QSize(300, 601)
+            << "[ Keys ] the custom keyboard is 300 x 601, larger than the screen of 1024 x 600";
+    }
+    void keyboardLargerThanTheScreenFails()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, error);
+        Project p;
+        p.settings.nScreenWidth = 1024;
+        p.settings.nScreenHeight = 600;
+        ZudDrawScene* keys = p.screen("Keys", "5");
+        keys->m_sceneKind = 2;
+        keys->setSceneRect(QRectF(QPointF(0, 0), size));
+        Run run(p);
+        const bool compiled = run.compile(p);
+        const QString said = run.messages.join('\n');
+        QCOMPARE(compiled, error.isEmpty());
+        if (error.isEmpty())
+            return;
+        QVERIFY2(run.messages.contains(QString::number(MSG_ERROR) + ':' + error), qPrintable(said));
+        QVERIFY2(!said.contains("Compile Success"), qPrintable(said));
+    }
+
     // Pictures and the records appended beside them, by the workers or in turn.
     void failedWriteFailsTheCompile_data()
     {

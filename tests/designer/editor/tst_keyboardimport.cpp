@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "app/messagepane.h"
+#include "base/apppaths.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -19,6 +20,8 @@
 #include "editor/zuddrawscene.h"
 #include "items/qrectbasicitem.h"
 #include "macros/scriptrecord.h"
+#include "project/panelmodel.h"
+#include "project/panelmodelinfo.h"
 #include "ui_mainwindow.h"
 
 #include <QBuffer>
@@ -127,6 +130,10 @@ private slots:
     void refusedChoiceKeepsTheShownFile();
     void refusedFirstFileLeavesTheOthersToChoose();
     void windowMessages();
+    void modelWithoutSizesKeepsTheKeyboardsOwn_data();
+    void modelWithoutSizesKeepsTheKeyboardsOwn();
+    void stockKeyboardsFitEveryModel();
+    void okWithNothingTickedSaysSo();
     void textsInBothLanguages_data();
     void textsInBothLanguages();
     void picturesEnterOnOkOnly();
@@ -379,6 +386,7 @@ void TestKeyboardImport::fitWidth_data()
         << QSizeF(400, 480) << 400 << QSize(800, 480) << 400;
     QTest::newRow("taller than the screen") << QSizeF(400, 500) << 536 << QSize(800, 480) << 384;
     QTest::newRow("portrait screen") << QSizeF(300, 600) << 400 << QSize(480, 640) << 320;
+    QTest::newRow("wider than the screen") << QSizeF(402, 300) << 402 << QSize(320, 480) << 320;
     QTest::newRow("screen unknown") << QSizeF(400, 500) << 536 << QSize() << 536;
     QTest::newRow("no target") << QSizeF(400, 500) << 0 << QSize(800, 480) << 0;
 }
@@ -743,6 +751,108 @@ void TestKeyboardImport::windowMessages()
         QCOMPARE(damaged.keyboardCount(), 0);
     }
     QVERIFY(m_editor->boxes.last().contains(" Damaged"));
+}
+
+void TestKeyboardImport::modelWithoutSizesKeepsTheKeyboardsOwn_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QSizeF>("drawn");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSizeF>("added");
+    QTest::newRow("decimal, fits") << 3 << QSizeF(400, 300) << 1 << QSizeF(400, 300);
+    QTest::newRow("hexadecimal, wider than the screen")
+        << 4 << QSizeF(1000, 300) << 1 << QSizeF(800, 240);
+    QTest::newRow("ASCII, taller than the screen")
+        << 5 << QSizeF(300, 600) << 3 << QSizeF(240, 480);
+    QTest::newRow("small ASCII, no direction") << 6 << QSizeF(400, 300) << 0 << QSizeF(400, 300);
+}
+
+// A panel model that gives no keyboard sizes (one the catalogue lacks): the
+// window's OK, as it opens, adds the keyboard at its own size within the
+// screen, and says nothing.
+void TestKeyboardImport::modelWithoutSizesKeepsTheKeyboardsOwn()
+{
+    QFETCH(int, type);
+    QFETCH(QSizeF, drawn);
+    QFETCH(int, orientation);
+    QFETCH(QSizeF, added);
+    std::unique_ptr<ZudDrawScene> k(keyboard("Pad", drawn, type));
+    writeFile(QDir(folder()).filePath("k.dat"), KeyboardFile::encode(123, { k.get() }, nullptr));
+    KeyboardImport::Project p = project();
+    p.orientation = orientation;
+    p.screen = QSize(800, 480);
+    QCOMPARE(p.model.NumberSize, QSize(-1, -1));
+    m_editor->boxes.clear();
+    UserKeyboard window(p, { folder() });
+    QCOMPARE(window.keyboardCount(), 1);
+    window.accept();
+    QVERIFY2(m_editor->boxes.isEmpty(), qPrintable(m_editor->boxes.join('\n')));
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    const QVector<ZudDrawScene*> built = window.takeKeyboards();
+    const auto release = qScopeGuard([&built] { qDeleteAll(built); });
+    QCOMPARE(built.size(), 1);
+    QCOMPARE(built.first()->sceneRect().size(), added);
+}
+
+// Every stock keyboard on every panel model of the catalogue, in each screen
+// direction: the import gives it a size within the screen (the compile
+// refuses a keyboard larger than the screen).
+void TestKeyboardImport::stockKeyboardsFitEveryModel()
+{
+    KeyboardImport stock;
+    QCOMPARE(stock.read(AppPaths::programFile(QStringLiteral("KeyBoardFile/Standard.dat")), 123),
+        KeyboardImport::ReadResult::Read);
+    QVERIFY(!stock.keyboards().isEmpty());
+    QVERIFY(ZUDModelProvide::initModels() && ZUDModelProvide::loadModelInfos());
+    const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();
+    QVERIFY(!models.isEmpty());
+    QStringList past;
+    for (auto it = models.cbegin(); it != models.cend(); ++it) {
+        const QStringList pixels = it->pixelsText().split(QLatin1Char('*'));
+        const int w = pixels.value(0).toInt(), h = pixels.value(1).toInt();
+        QVERIFY2(ZUDModelProvide::modelInfos().contains(it.key()), qPrintable(it.key()));
+        for (int orientation = 1; orientation <= 4; ++orientation) {
+            KeyboardImport::Project p = project();
+            p.model = ZUDModelProvide::modelInfos().value(it.key());
+            p.orientation = orientation;
+            p.screen = orientation % 2 == 0 ? QSize(h, w) : QSize(w, h);
+            for (const ZudDrawScene* k : stock.keyboards()) {
+                const QSizeF own = k->sceneRect().size();
+                const int width = KeyboardImport::importWidth(*k, p);
+                const double height = own.height() * width / own.width();
+                if (width < 1 || width > p.screen.width() || height > p.screen.height())
+                    past << QStringLiteral("%1, direction %2, %3: %4 x %5 on %6 x %7")
+                                .arg(it.key())
+                                .arg(orientation)
+                                .arg(k->m_name)
+                                .arg(width)
+                                .arg(height)
+                                .arg(p.screen.width())
+                                .arg(p.screen.height());
+            }
+        }
+    }
+    QVERIFY2(past.isEmpty(), qPrintable(past.join('\n')));
+}
+
+// OK with every box cleared: the window says what is missing and stays
+// open; nothing is added.
+void TestKeyboardImport::okWithNothingTickedSaysSo()
+{
+    std::unique_ptr<ZudDrawScene> k(keyboard("Pad"));
+    writeFile(QDir(folder()).filePath("k.dat"), KeyboardFile::encode(123, { k.get() }, nullptr));
+    m_editor->boxes.clear();
+    UserKeyboard window(project(), { folder() });
+    QCOMPARE(window.keyboardCount(), 1);
+    window.setTicked(0, false);
+    window.accept();
+    QCOMPARE(m_editor->boxes.size(), 1);
+    QVERIFY2(m_editor->boxes.last().endsWith(
+                 "No keyboard is ticked: tick the keyboards to add, or cancel."),
+        qPrintable(m_editor->boxes.last()));
+    QVERIFY(!m_editor->boxes.last().contains("no size"));
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+    QVERIFY(window.takeKeyboards().isEmpty());
 }
 
 void TestKeyboardImport::textsInBothLanguages_data()

@@ -580,7 +580,7 @@ void TestMacroEdit::batchAddressesPastTheEnd()
     };
     varSettingWidget v(nullptr, true, ranged);
     v.loadVariables({}, MacroVariable());
-    v.nameEdit->setText("t");
+    v.nameEdit->setText("tank"); // a name the dialog takes: 2 characters at least
     v.typeBox->setCurrentIndex(type);
     v.addrEdit->setText(start);
     v.countBox->setValue(size);

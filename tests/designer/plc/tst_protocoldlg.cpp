@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTranslator>
@@ -33,6 +34,8 @@ private slots:
     void ethernetOffersNothing();
     void fieldsHeldToThePortRecord_data();
     void fieldsHeldToThePortRecord();
+    void driverDefaultsInsideTheDialogsLimits_data();
+    void driverDefaultsInsideTheDialogsLimits();
 
 private:
     ProtocolDlg::Project project(int portIndex = 0) const;
@@ -316,6 +319,61 @@ void TestProtocolDlg::fieldsHeldToThePortRecord()
         { "spin_length", p.nMaxRwLen }, { "spin_interval", p.nIntervalTime },
         { "spin_retry", p.nRetryTimes }, { "spin_time", p.nTimeout } };
     QCOMPARE(stored.value(spin), shown);
+}
+
+void TestProtocolDlg::driverDefaultsInsideTheDialogsLimits_data()
+{
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("model");
+    for (const SerialDriverMaker& maker : loadSerialDriverCatalogue().makers) {
+        for (const SerialDriverInfo& e : maker.second)
+            QTest::newRow(qPrintable(maker.first + '/' + e.sModelKey))
+                << maker.first << e.sModelKey;
+    }
+}
+
+// Every driver of the catalogue, chosen in a new protocol: the dialog shows
+// each default as the catalogue gives it (a spin box would pull a value past
+// its range to its end), and within the limit its prompt line states.
+void TestProtocolDlg::driverDefaultsInsideTheDialogsLimits()
+{
+    QFETCH(QString, maker);
+    QFETCH(QString, model);
+    const SerialDriverInfo* e = nullptr;
+    for (const SerialDriverMaker& m : std::as_const(m_catalogue.makers)) {
+        for (const SerialDriverInfo& entry : m.second) {
+            if (!e && m.first == maker && entry.sModelKey == model)
+                e = &entry;
+        }
+    }
+    QVERIFY(e);
+    ProtocolDlg d(ProtocolInfo(), -1, 1, project());
+    d.makerCombo()->setCurrentText(d.GetRealStr(maker));
+    d.modelCombo()->setCurrentText(model);
+    QCOMPARE(d.modelCombo()->currentText(), model);
+    const QMap<QString, int> defaults { { "spin_stationIndex", e->nDefaultStation },
+        { "spin_time", e->nDefaultTimeout }, { "spin_length", e->nDefaultMaxRwLen },
+        { "spin_retry", e->nDefaultRetryTimes }, { "spin_interval", e->nDefaultIntervalTime },
+        { "spin_cycleTime", e->nDefaultCollectRate } };
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+        const auto* box = d.findChild<QSpinBox*>(it.key());
+        QVERIFY2(box, qPrintable(it.key()));
+        QVERIFY2(box->minimum() <= it.value() && it.value() <= box->maximum(),
+            qPrintable(QStringLiteral("%1 default %2 outside %3..%4")
+                           .arg(it.key())
+                           .arg(it.value())
+                           .arg(box->minimum())
+                           .arg(box->maximum())));
+        QCOMPARE(box->value(), it.value());
+    }
+    // "... cannot exceed 24": the number the prompt ends with.
+    const QRegularExpressionMatch limit
+        = QRegularExpression(QStringLiteral("(\\d+)$")).match(d.promptLabel()->text());
+    if (limit.hasMatch())
+        QVERIFY2(e->nDefaultMaxRwLen <= limit.captured(1).toInt(),
+            qPrintable(QStringLiteral("the default length %1 past the prompt: %2")
+                           .arg(e->nDefaultMaxRwLen)
+                           .arg(d.promptLabel()->text())));
 }
 
 QTEST_MAIN(TestProtocolDlg)

@@ -100,11 +100,14 @@ private slots:
         QVERIFY(edit);
         edit->clear();
         QTest::keyClicks(edit, "12a34567890123");
-        QCOMPARE(edit->text(), QStringLiteral("123456789")); // letters refused, 9 digits kept
+        // Letters refused; the digits kept as typed (never cut to nine), and
+        // OK says the limit.
+        QCOMPARE(edit->text(), QStringLiteral("1234567890123"));
         dialog.findChild<QLineEdit*>("sUser4PWD")->clear();
         dialog.accept();
         QCOMPARE(m_boxes.size() >= 1, true);
-        // With a panel model to choose, the empty password is what is refused.
+        // With a panel model to choose, the password past nine digits (and the
+        // empty one after it) is what is refused.
         if (dialog.findChild<QComboBox*>("comboBox")->count() > 0)
             QCOMPARE(m_boxes.last(), QStringLiteral("A password is 1 to 9 digits"));
         else

@@ -1,4 +1,5 @@
-/* The panel's drawing functions for macros, drawing on the current screen. */
+/* The panel's drawing functions for macros, drawing on the current screen.
+ * No parameter is named (see macrolib.h): a macro's variables are macros. */
 #ifndef PW_GLIB_H
 #define PW_GLIB_H
 
@@ -19,13 +20,19 @@
 #define COLOR_YELLOW 0xFFE0
 #define COLOR_WHITE 0xFFFF
 
-void PutPixel(int x, int y, int c);
-void DrawLine(int x1, int y1, int x2, int y2, int color);
-void DrawHLine(int x1, int x2, int y, int color);
-void DrawVLine(int y1, int y2, int x, int color);
-void Rectangle(int x1, int y1, int x2, int y2, int color);
-void FilledRectangle(int x1, int y1, int x2, int y2, int color);
-void Circle(unsigned int x0, unsigned int y0, unsigned int r, int color);
-void Fill_Circle(int x0, int y0, int r0, int color);
+/* (x, y, colour) */
+void PutPixel(int, int, int);
+/* (x1, y1, x2, y2, colour) */
+void DrawLine(int, int, int, int, int);
+/* (x1, x2, y, colour) */
+void DrawHLine(int, int, int, int);
+/* (y1, y2, x, colour) */
+void DrawVLine(int, int, int, int);
+/* (x1, y1, x2, y2, colour) */
+void Rectangle(int, int, int, int, int);
+void FilledRectangle(int, int, int, int, int);
+/* (x0, y0, radius, colour) */
+void Circle(unsigned int, unsigned int, unsigned int, int);
+void Fill_Circle(int, int, int, int);
 
 #endif

@@ -1,34 +1,49 @@
 /* The panel's system functions for macros. The panel firmware provides
- * them; a macro links against the stub library of the same names. */
+ * them; a macro links against the stub library of the same names.
+ * The prototypes name no parameters: a macro's variables are macros of
+ * "macro.h", included first, and a parameter of a variable's name would
+ * turn into that variable here. */
 #ifndef PW_MACROLIB_H
 #define PW_MACROLIB_H
 
-short ADDSUM(char source[], short num);
-short ASCII2DEC(char source[], char num);
-float ASCII2FLOAT(char source[], int num);
-short ASCII2HEX(char source[], int num);
-short BCD2BIN(short source);
-short BIN2BCD(short source);
-short CRC(char source[], int num);
-void DEC2ASCII(char* dest, short source, char number);
-void FLOAT2ASCII(float source, unsigned char* dest);
-short GETBIT(short source, short bit_pos);
-int GETCHARS(char PortID, char* pData);
-void HEX2ASCII(short source, char* dest);
-short HIBYTE(short source);
-int HIWORD(int source);
-short INVBIT(short source, short result);
-short LOBYTE(short source);
-int LOWORD(int source);
-void PUTCHARS(char PortID, char* pData, unsigned char Length);
-short SWAPB(short source);
-int SWAPW(int source);
-short SETBIT(short source, short bit_pos, char b);
-short XORSUM(char source[], int num);
-void DELAY(int sec);
-int GETBUFFERLENGTH(int PortID);
-int CLEARBUFFER(int PortID);
-void ScreenOpen(short screenindex);
+/* (source, count) */
+short ADDSUM(char[], short);
+short ASCII2DEC(char[], char);
+float ASCII2FLOAT(char[], int);
+short ASCII2HEX(char[], int);
+short BCD2BIN(short);
+short BIN2BCD(short);
+/* (source, count) */
+short CRC(char[], int);
+/* (dest, source, digits) */
+void DEC2ASCII(char*, short, char);
+/* (source, dest) */
+void FLOAT2ASCII(float, unsigned char*);
+/* (source, bit position) */
+short GETBIT(short, short);
+/* (port, data): COM1 0, COM2 1 */
+int GETCHARS(char, char*);
+/* (source, dest) */
+void HEX2ASCII(short, char*);
+short HIBYTE(short);
+int HIWORD(int);
+/* (source, bit position) */
+short INVBIT(short, short);
+short LOBYTE(short);
+int LOWORD(int);
+/* (port, data, length) */
+void PUTCHARS(char, char*, unsigned char);
+short SWAPB(short);
+int SWAPW(int);
+/* (source, bit position, 0 or 1) */
+short SETBIT(short, short, char);
+/* (source, count) */
+short XORSUM(char[], int);
+/* (milliseconds) */
+void DELAY(int);
+int GETBUFFERLENGTH(int);
+int CLEARBUFFER(int);
+void ScreenOpen(short);
 void DISABLELCD(void);
 void ENABLELCD(void);
 
