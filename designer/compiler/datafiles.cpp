@@ -38,7 +38,7 @@ double number(const QString& text)
 // compile says so rather than cutting it silently.
 void warnLongMessage(CompileContext& ctx, const QString& text, const QString& field)
 {
-    const qsizetype bytes = Gb2312::encode(text).size();
+    const qsizetype bytes = Gb2312::panelEncode(text).size();
     if (bytes <= kAlarmMessageBytes)
         return;
     ctx.say(ctx.tr("%1: the message takes %2 bytes, the panel keeps %3; it is cut",

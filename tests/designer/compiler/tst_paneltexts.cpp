@@ -2,6 +2,7 @@
 // the compiled bytes hold "?" in its place, and the compile warns, naming the
 // owner, the field, the language and the character. One row per field the
 // compile converts; a field without a row fails.
+#include "base/textbytesvalidator.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/datafiles.h"
@@ -290,6 +291,25 @@ private slots:
             PanelText::encode(QString::fromUtf8("a丂😀"), -1, site, true, warn), QByteArray("a??"));
         QCOMPARE(said.size(), 1);
         QVERIFY(said.first().contains(QString::fromUtf8("\"丂\", \"😀\"")));
+    }
+
+    // The room of a message is counted in the bytes the panel gets: a
+    // character it shows as "?" takes one, and 50 of them fill an alarm
+    // message without the warning for a message past its record.
+    void roomCountsThePanelsBytes()
+    {
+        QCOMPARE(TextBytesValidator::bytesOf(kGerman), 10);
+        QCOMPARE(TextBytesValidator::bytesOf(QString::fromUtf8("温度 (℃)")), 9);
+        DataFixture f;
+        f.sys.bitAlarms.nReadLen = 1;
+        f.sys.bitAlarms.nLanCount = 1;
+        f.sys.bitAlarms.messages.resize(1);
+        f.sys.bitAlarms.messages[0].sText = QString(50, QChar(0xF6));
+        DataFiles::compileAlarms(f.ctx);
+        const Outcome out = f.read("AlarmMuti.dat");
+        QCOMPARE(out.bytes, QByteArray(50, '?'));
+        QCOMPARE(out.warnings.size(), 1);
+        QVERIFY(out.warnings.first().contains(QString::fromUtf8("has no \"ö\"")));
     }
 };
 
