@@ -237,7 +237,7 @@ private slots:
             const Row* row = nullptr;
             for (const Row& r : rows)
                 row = r.field == field ? &r : row;
-            // The screen name is compiled with its screen (compiler_golden).
+            // The screen name is compiled with its screen (compiler_projectcompiler).
             if (field == F::ScreenName)
                 continue;
             if (!row)
