@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "base/apppaths.h"
 #include "base/designerconstants.h"
+#include "base/fontfallback.h"
 #include "items/qitemgroup.h"
 
 #include <QDir>
@@ -87,8 +88,7 @@ void openCommandLineProject(MainWindow& window, const QStringList& arguments)
 
 void installFontSubstitutions()
 {
-    const QStringList cjk = { QStringLiteral("WenQuanYi Micro Hei"),
-        QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC") };
+    const QStringList cjk = FontFallback::cjkFamilies();
     QFont::insertSubstitutions(QStringLiteral("宋体"), cjk);
     QFont::insertSubstitutions(QStringLiteral("微软雅黑"), cjk);
     QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"), cjk);

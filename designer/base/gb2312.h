@@ -21,6 +21,16 @@ public:
     // terminating NUL always fits) and padded with NUL bytes to exactly size.
     static QByteArray fixedField(const QString& text, int size);
 
+    // The bytes the panel draws `text` from: ASCII and the codes of GB2312
+    // proper. A character without such a code (a GBK extension the codec
+    // would write, or one no code page here has) becomes "?", and `lost`,
+    // when given, gets each such character once. maxBytes cuts as encode().
+    static QByteArray panelEncode(const QString& text, int maxBytes = -1, QString* lost = nullptr);
+
+    // Whether a two-byte code (first byte high) is a character of GB2312:
+    // the panel's glyph file and reader hold those, its rows A1 to F7.
+    static bool isPanelCode(quint16 code);
+
     // Length of the longest prefix of `bytes` (at most maxBytes) that ends on a
     // character boundary.
     static int boundary(const QByteArray& bytes, int maxBytes);

@@ -10,7 +10,7 @@ TextBytesValidator::TextBytesValidator(int maxBytes, QObject* parent)
 
 int TextBytesValidator::bytesOf(const QString& text)
 {
-    return int(Gb2312::encode(text).size());
+    return int(Gb2312::panelEncode(text).size());
 }
 
 QValidator::State TextBytesValidator::validate(QString& input, int&) const

@@ -6,6 +6,13 @@
 #include "items/controlrecord.h"
 #include "plc/addrinfo.h"
 
+QByteArray CompileContext::panelText(
+    const QString& text, int maxBytes, const PanelText::Site& site) const
+{
+    return PanelText::encode(
+        text, maxBytes, site, english, [this](const QString& line) { say(line, MSG_WARNING); });
+}
+
 int CompileContext::sceneIndex(const QString& name) const
 {
     return sceneIndexByName(sceneNames, name);

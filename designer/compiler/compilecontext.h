@@ -2,6 +2,7 @@
 
 #include "base/msgtype.h"
 #include "compiler/addrparafile.h"
+#include "items/paneltext.h"
 #include "plc/addrinfo.h"
 #include "project/panelmodelinfo.h"
 
@@ -118,6 +119,9 @@ struct CompileContext
         ok = false;
     }
     bool isCancelled() const { return cancelled && cancelled->load(); }
+    // A text in the panel's code page, at most maxBytes when not negative; a
+    // character the panel cannot show is a warning naming the site.
+    QByteArray panelText(const QString& text, int maxBytes, const PanelText::Site& site) const;
     // The scene of that name (sceneIndexByName); -1 none.
     int sceneIndex(const QString& name) const;
     QDateTime now() const { return fixedTime.isValid() ? fixedTime : QDateTime::currentDateTime(); }

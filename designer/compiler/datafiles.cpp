@@ -38,7 +38,7 @@ double number(const QString& text)
 // compile says so rather than cutting it silently.
 void warnLongMessage(CompileContext& ctx, const QString& text, const QString& field)
 {
-    const qsizetype bytes = Gb2312::encode(text).size();
+    const qsizetype bytes = Gb2312::panelEncode(text).size();
     if (bytes <= kAlarmMessageBytes)
         return;
     ctx.say(ctx.tr("%1: the message takes %2 bytes, the panel keeps %3; it is cut",
@@ -53,9 +53,10 @@ void warnLongMessage(CompileContext& ctx, const QString& text, const QString& fi
 
 namespace DataFiles {
 
-QByteArray textField(const QString& text, int n)
+QByteArray textField(
+    const CompileContext& ctx, const QString& text, int n, const PanelText::Site& site)
 {
-    QByteArray bytes = Gb2312::encode(text, n);
+    QByteArray bytes = ctx.panelText(text, n, site);
     bytes.append(QByteArray(n - int(bytes.size()), '\0'));
     return bytes;
 }
@@ -88,14 +89,17 @@ void compileAlarms(CompileContext& ctx)
                                                                      : BitAlarmRow { 0, QString() };
                 warnLongMessage(ctx, entry.sText,
                     ctx.tr("Bit alarm %1, language %2", "位报警%1，语言%2").arg(u).arg(m + 1));
-                texts += textField(entry.sText, kAlarmMessageBytes);
+                const QByteArray message = textField(ctx, entry.sText, kAlarmMessageBytes,
+                    { ctx.tr("Bit alarm %1", "位报警%1").arg(u), PanelText::Field::BitAlarmMessage,
+                        QString(), m + 1 });
+                texts += message;
                 if (m != 0)
                     continue;
                 const int at = 44 + 76 * u;
                 table[at] = char(entry.bFlag);
                 putLe<qint16>(table, at + 2, qint16(ctx.sceneIndex(bits.jumpScreens.value(u))));
                 putLe<qint16>(table, at + 4, qint16(ctx.sceneIndex(bits.backScreens.value(u))));
-                put(table, at + 24, textField(entry.sText, kAlarmMessageBytes));
+                put(table, at + 24, message);
             }
         }
         putLe<quint32>(table, 38956, bits.nIsUpLoad ? 1 : 0);
@@ -128,7 +132,12 @@ void compileAlarms(CompileContext& ctx)
                             .arg(d)
                             .arg(j + 1)
                             .arg(m + 1));
-                    texts += textField(e.sMessage, kAlarmMessageBytes);
+                    const QByteArray message = textField(ctx, e.sMessage, kAlarmMessageBytes,
+                        { ctx.tr("Condition alarm %1, condition %2", "条件报警%1，条件%2")
+                                .arg(d)
+                                .arg(j + 1),
+                            PanelText::Field::ConditionAlarmMessage, QString(), m + 1 });
+                    texts += message;
                     if (m != 0)
                         continue;
                     const int at = base + 44 + 276 * d + 20 + 64 * j;
@@ -145,7 +154,7 @@ void compileAlarms(CompileContext& ctx)
                                     .arg(j + 1)
                                     .arg(e.sLimit),
                             MSG_WARNING);
-                    put(table, at + 12, textField(e.sMessage, kAlarmMessageBytes));
+                    put(table, at + 12, message);
                 }
             }
         }
@@ -177,7 +186,10 @@ void compileRecipes(CompileContext& ctx)
     file[5] = char(r.bRRecipeFromPlc);
     file[6] = char(r.bRaddrSameWaddr);
     putLe<quint16>(file, 8, quint16(qBound(0, r.nRecipeLen, 0xFFFF)));
-    put(file, 10, textField(r.sRecipeName, 20));
+    const QString recipe = ctx.tr("Recipe group", "配方组");
+    put(file, 10,
+        textField(
+            ctx, r.sRecipeName, 20, { recipe, PanelText::Field::RecipeGroupName, QString(), 0 }));
     put(file, 32, ctx.compileAddress(r.writeAddr, 5, 12));
     put(file, 68, ctx.compileAddress(r.readAddr, 5, 12));
     if (r.nRecipeLen > 1024 || r.nRecipeLen < 0) {
@@ -195,7 +207,9 @@ void compileRecipes(CompileContext& ctx)
     }
     if (recipes > 0) {
         for (int i = 0; i < recipes; ++i)
-            put(file, 104 + 20 * i, textField(r.recipeNames.at(i), 20));
+            put(file, 104 + 20 * i,
+                textField(ctx, r.recipeNames.at(i), 20,
+                    { recipe, PanelText::Field::RecipeName, QString::number(i + 1), 0 }));
         const int elements = r.values.isEmpty() ? 0 : int(r.values.first().size());
         const bool oneWord = r.nDataType == 0 || r.nDataType == 2;
         const qint64 words = qint64(recipes) * elements * (oneWord ? 1 : 2);
@@ -269,7 +283,9 @@ void compileRecipes(CompileContext& ctx)
                         .arg(firstUnheld),
                 MSG_WARNING);
         for (int e = 0; e < elements; ++e)
-            put(file, 208904 + 16 * e, textField(r.elementNames.value(e), 16));
+            put(file, 208904 + 16 * e,
+                textField(ctx, r.elementNames.value(e), 16,
+                    { recipe, PanelText::Field::RecipeElementName, QString::number(e + 1), 0 }));
     }
     ctx.write(QStringLiteral("compile/Recipe.dat"), file, true);
 }
@@ -319,7 +335,10 @@ void compileDataCollection(CompileContext& ctx)
         file[at + 3] = char(item.bScale);
         putDouble(file, at + 4, number(item.sScale));
         putDouble(file, at + 12, number(item.sOffset));
-        put(file, at + 20, textField(item.sAddrName, 20));
+        put(file, at + 20,
+            textField(ctx, item.sAddrName, 20,
+                { ctx.tr("Data collection", "数据采集"), PanelText::Field::DataLogItemName,
+                    QString::number(i + 1), 0 }));
     }
     ctx.write(QStringLiteral("compile/Collect.dat"), file, true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/paneltext.h"
 #include "project/systemparameters.h"
 
 #include <QByteArray>
@@ -27,7 +28,9 @@ void compileRecipes(CompileContext& ctx);
 // "compile/Collect.dat" from the first data log; nothing without one.
 void compileDataCollection(CompileContext& ctx);
 
-// A text field of n bytes: GB2312, cut at a character boundary, zero-padded.
-QByteArray textField(const QString& text, int n);
+// A text field of n bytes: the panel's code page, cut at a character
+// boundary, zero-padded; a character the panel cannot show is said (site).
+QByteArray textField(
+    const CompileContext& ctx, const QString& text, int n, const PanelText::Site& site);
 
 } // namespace DataFiles

@@ -1,6 +1,5 @@
 #include "compiler/screencompiler.h"
 
-#include "base/gb2312.h"
 #include "base/projectstream.h"
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
@@ -431,6 +430,7 @@ ControlCompileInput ScreenCompiler::controlInput(int index, int ordinal, const Q
     // The count the system file gives the panel, as the pictures use it.
     in.languageCount = m_ctx.settings ? qMax(1, int(m_ctx.settings->nLanguageCount)) : 1;
     in.english = m_ctx.english;
+    in.place = place;
     in.compileAddress = [this, place](const AddrInfo& addr, int usage, int access) {
         bool compiled = true;
         QByteArray out = m_ctx.compileAddress(addr, usage, access, &compiled);
@@ -671,7 +671,9 @@ QByteArray ScreenCompiler::sheetRecord(ZudDrawScene* scene, int index, int recor
                        .arg(scene->m_name)
                        .arg(number));
     d[4] = char(ok ? number & 0xFF : 0);
-    const QByteArray name = Gb2312::encode(scene->m_name, 40);
+    const QByteArray name = m_ctx.panelText(scene->m_name, 40,
+        { QStringLiteral("[ %1 ]").arg(scene->m_name), PanelText::Field::ScreenName, QString(),
+            0 });
     memcpy(d + 7, name.constData(), size_t(qMin<qsizetype>(40, name.size())));
     const QRectF rect = scene->m_sceneRect;
     qToLittleEndian<qint16>(qint16(rect.width()), d + 48);

@@ -332,7 +332,7 @@ QByteArray ZudDrawScene::keyboardRecord(
     d[4] = char(ok ? number & 0xFF : 0);
     d[5] = m_windowOption ? 1 : 0;
     d[6] = m_closeButton ? 1 : 0;
-    const QByteArray name = Gb2312::encode(m_name, 40);
+    const QByteArray name = Gb2312::panelEncode(m_name, 40);
     memcpy(d + 7, name.constData(), size_t(qMin(40, int(name.size()))));
     const QRectF rect = sceneRect();
     qToLittleEndian<qint16>(qint16(rect.width()), d + 48);

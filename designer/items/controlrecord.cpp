@@ -1,6 +1,5 @@
 #include "items/controlrecord.h"
 
-#include "base/gb2312.h"
 #include "items/securityproperty.h"
 #include "plc/addrinfo.h"
 
@@ -41,6 +40,13 @@ void ControlCompileInput::error(const QString& text) const
 QString ControlCompileInput::tr(const char* en, const char* zh) const
 {
     return QString::fromUtf8(english ? en : zh);
+}
+
+QByteArray ControlCompileInput::panelText(const QString& text, int maxBytes, PanelText::Field field,
+    int language, const QString& item) const
+{
+    return PanelText::encode(text, maxBytes, PanelText::Site { place, field, item, language },
+        english, [this](const QString& line) { warn(line); });
 }
 
 int ControlCompileInput::sceneIndex(const QString& name) const
@@ -96,9 +102,14 @@ void putColour(QByteArray& r, int at, const QColor& colour)
     qToLittleEndian<quint32>(colorToPanelRgb(colour), r.data() + at);
 }
 
-void putText(QByteArray& r, int at, const QString& text, int width)
+void putText(QByteArray& r, int at, const QString& text, int width, const ControlCompileInput& in,
+    PanelText::Field field, int language, const QString& item)
 {
-    putBytes(r, at, Gb2312::fixedField(text, width), width);
+    if (width <= 0)
+        return;
+    QByteArray bytes = in.panelText(text, width - 1, field, language, item);
+    bytes.append(QByteArray(width - bytes.size(), '\0'));
+    putBytes(r, at, bytes, width);
 }
 
 quint16 pressMilliseconds(int pressTime)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "items/paneltext.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -42,11 +44,18 @@ struct ControlCompileInput
     std::function<int()> curveRecordCount;
     // A line for the message pane; level 1 warning, 2 error (fails the compile).
     std::function<void(const QString&, int level)> report;
+    // The control in the compile's messages: "[ screen ] kind".
+    QString place;
 
     QByteArray address(const AddrInfo& addr, int access) const;
     void warn(const QString& text) const;
     void error(const QString& text) const;
     QString tr(const char* en, const char* zh) const;
+    // A text of the control in the panel's code page, at most maxBytes (when
+    // not negative); a character the panel cannot show is warned about,
+    // naming the control, the field, the item and the language (from 1).
+    QByteArray panelText(const QString& text, int maxBytes, PanelText::Field field,
+        int language = 0, const QString& item = QString()) const;
     // The scene of that name (sceneIndexByName); -1 none.
     int sceneIndex(const QString& name) const;
 };
@@ -95,7 +104,8 @@ void putBytes(QByteArray& r, int at, const QByteArray& bytes, int width);
 quint32 colorToPanelRgb(const QColor& colour);
 void putColour(QByteArray& r, int at, const QColor& colour);
 // A text field of `width` bytes in the panel's encoding, cut on a character
-// boundary and always ending with a NUL.
-void putText(QByteArray& r, int at, const QString& text, int width);
+// boundary and always ending with a NUL (see ControlCompileInput::panelText).
+void putText(QByteArray& r, int at, const QString& text, int width, const ControlCompileInput& in,
+    PanelText::Field field, int language = 0, const QString& item = QString());
 
 } // namespace ControlRecord

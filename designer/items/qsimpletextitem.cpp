@@ -1,5 +1,6 @@
 #include "items/qsimpletextitem.h"
 
+#include "base/fontfallback.h"
 #include "items/shapestyle.h"
 #include "items/streamguard.h"
 
@@ -68,13 +69,15 @@ void QSimpleTextItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     else
         painter->setPen(Qt::NoPen);
     painter->drawRect(m_rect);
-    painter->setFont(m_font);
+    // A text holding a character the font draws blank takes a font that has it.
+    const QFont font = FontFallback::forText(m_font, shown);
+    painter->setFont(font);
     painter->setPen(m_textColor);
     if (!m_fitSize) {
         painter->drawText(m_rect, int(m_alignmentFlags), shown);
         return;
     }
-    const QRectF natural = QFontMetricsF(m_font).boundingRect(QRectF(), Qt::TextDontClip, shown);
+    const QRectF natural = QFontMetricsF(font).boundingRect(QRectF(), Qt::TextDontClip, shown);
     // An empty text has no natural size to stretch.
     if (natural.width() <= 0 || natural.height() <= 0)
         return;

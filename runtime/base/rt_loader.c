@@ -686,11 +686,58 @@ int LookupGlyph(const char* font, long offset, int length, uint8_t* out)
     return 1;
 }
 
+/* The 24 and 48 pixel Chinese tables begin at the first row of characters,
+ * so the symbol rows (degree signs, full-width forms, kana, Greek, box
+ * drawing) have no place in them. The glyph file keeps a 24 pixel table of
+ * every row in the last place, which lookups by name never reach; the
+ * symbols come from there, doubled for 48 pixels. */
+#define FULL24_TABLE 11
+#define FULL24_HEAD 6
+
+static int symbol_glyph(const char* font, uint16_t code, uint8_t* out, int out_size)
+{
+    const int first = code & 0xFF, second = code >> 8;
+    if (!font || first < 0xA1 || first >= 0xB0 || second < 0xA1 || second > 0xFE)
+        return 0;
+    int mag;
+    if (!strncmp(font, "HZ24", 4))
+        mag = 1;
+    else if (!strncmp(font, "HZ48", 4))
+        mag = 2;
+    else
+        return 0;
+    if (out_size < 3 * 24 * mag * mag)
+        return 0;
+    long start = 0;
+    for (int i = 0; i < FULL24_TABLE; ++i)
+        start += k_glyph_files[i].bytes;
+    const long off = FULL24_HEAD + 72L * ((first - 0xA1) * 94 + second - 0xA1);
+    load_glyph_file();
+    if (off + 72 > k_glyph_files[FULL24_TABLE].bytes || start + off + 72 > s_glyphs_len)
+        return 0;
+    const uint8_t* g = s_glyphs + start + off;
+    if (mag == 1) {
+        memcpy(out, g, 72);
+        return 1;
+    }
+    memset(out, 0, 288);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            if (g[y * 3 + x / 8] & (0x80 >> (x & 7)))
+                for (int k = 0; k < 4; ++k) {
+                    const int ox = 2 * x + (k & 1), oy = 2 * y + (k >> 1);
+                    out[oy * 6 + ox / 8] |= (uint8_t)(0x80 >> (ox & 7));
+                }
+    return 1;
+}
+
 int rt_glyph_source(const char* font, uint16_t code, uint8_t* out, int out_size)
 {
     int len;
     long off = GlyphOffset(font, code, &len);
-    if (off < 0 || len > out_size)
+    if (off < 0)
+        return symbol_glyph(font, code, out, out_size);
+    if (len > out_size)
         return 0;
     return LookupGlyph(font, off, len, out);
 }

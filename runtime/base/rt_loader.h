@@ -83,7 +83,9 @@ void rt_set_pictures_moved_hook(rt_pictures_moved_fn fn);
 long GlyphOffset(const char* font, uint16_t code, int* length);
 /* Copies a glyph of the named font into out; 0 when it lies outside the file. */
 int LookupGlyph(const char* font, long offset, int length, uint8_t* out);
-/* Glyph source for the kit (see pkit_glyph_fn). */
+/* Glyph source for the kit (see pkit_glyph_fn). Draws every GB2312 code at
+ * every size: the symbol rows of the 24 and 48 pixel fonts, which their own
+ * tables leave out, come from the file's full 24 pixel table. */
 int rt_glyph_source(const char* font, uint16_t code, uint8_t* out, int out_size);
 
 /* Sleeps on the calling thread, unless time is virtual. */

@@ -311,8 +311,13 @@ static int cmd_hzbin(const char* hex, const char* path)
     hz_font(out, cd, 0xA1, 16, 267616);
     hz_font(out, cd, 0xB0, 24, 487296);
     hz_font(out, cd, 0xB0, 48, 1949184);
-    /* four further tables that lookups never reach: their place only */
-    pad(out, 2054 + 6150 + 261702 + 588822);
+    /* Four further tables that lookups by name never reach: the first
+     * three keep their place only; the last holds every row at 24 pixels
+     * after a head of 6 bytes, where the runtime finds the symbol rows that
+     * the 24 and 48 pixel tables above leave out. */
+    pad(out, 2054 + 6150 + 261702);
+    pad(out, 6);
+    hz_font(out, cd, 0xA1, 24, 588822 - 6);
     iconv_close(cd);
     if (fclose(out) != 0 || rename(tmp, path) != 0)
         die("cannot finish the glyph file");

@@ -1,7 +1,6 @@
 // The alarm lists' 640-byte record in the control record file.
 #include "controls/alarmlist/alarmlistitem.h"
 
-#include "base/gb2312.h"
 #include "base/projectstream.h"
 #include "items/controlrecord.h"
 
@@ -24,9 +23,10 @@ quint32 panelColour(const QColor& c)
 
 // A heading field: at most 10 bytes, cut on a character boundary; a
 // heading that fills it has no terminating NUL.
-void putHeading(QByteArray& r, int at, const QString& text)
+void putHeading(QByteArray& r, int at, const QString& text, const ControlCompileInput& in,
+    const QString& column)
 {
-    putBytes(r, at, Gb2312::encode(text, 10), 10);
+    putBytes(r, at, in.panelText(text, 10, PanelText::Field::AlarmDisplayHeading, 1, column), 10);
 }
 
 } // namespace
@@ -71,9 +71,9 @@ QByteArray AlarmListItem::compileRecord(const ControlCompileInput& in)
     putI32(r, 296, qint32(panelColour(settings.titleTextColor)));
     if (!settings.columns.isEmpty()) {
         const AlarmColumnTexts& first = settings.columns.first();
-        putHeading(r, 312, first.timeText);
-        putHeading(r, 322, first.dateText);
-        putHeading(r, 332, first.messageText);
+        putHeading(r, 312, first.timeText, in, in.tr("time", "时间"));
+        putHeading(r, 322, first.dateText, in, in.tr("date", "日期"));
+        putHeading(r, 332, first.messageText, in, in.tr("message", "消息"));
     }
     if (kindId() == ItemIds::KindAlarm && ProjectStream::formatVersion() > 111)
         putI32(r, 344, settings.currentLanguage);

@@ -40,7 +40,8 @@ QByteArray DropDownListItem::compileRecord(const ControlCompileInput& in)
     for (int i = 0; i < n; ++i) {
         const DropDownEntry& e = attr.entries.at(i);
         qToLittleEndian<float>(entryValue(e.sData), d + 316 + 4 * i);
-        putText(r, 380 + 16 * i, e.sItemTexts.value(0), 16);
+        putText(r, 380 + 16 * i, e.sItemTexts.value(0), 16, in, PanelText::Field::DropDownItem, 1,
+            QString::number(i + 1));
     }
     putI16(r, 636, attr.nDirection);
     return r;

@@ -55,8 +55,9 @@ public:
 
     // The 640-byte record; the message block goes out through the input.
     QByteArray compileRecord(const ControlCompileInput& in);
-    // The message block: one 104-byte entry per language and state.
-    QByteArray messageBlock(int projectLanguages) const;
+    // The message block: one 104-byte entry per language and state; `in`,
+    // when given, hears of the characters the panel cannot show.
+    QByteArray messageBlock(int projectLanguages, const ControlCompileInput* in = nullptr) const;
 
     QString sReserved;
     bool b32Bit = false;

@@ -13,7 +13,7 @@ int QMessageShowAttr::maxStates(int languages)
     return qMin(kMaxStates, kMaxBlockBytes / (kEntrySize * qMax(1, languages)));
 }
 
-QByteArray QMessageShowAttr::messageBlock(int projectLanguages) const
+QByteArray QMessageShowAttr::messageBlock(int projectLanguages, const ControlCompileInput* in) const
 {
     const int texts = states.isEmpty() ? 0 : int(states.first().texts.size());
     const int languages = qMin(projectLanguages, texts);
@@ -29,7 +29,10 @@ QByteArray QMessageShowAttr::messageBlock(int projectLanguages) const
                 | quint32(t.textColor.blue()) << 16;
             qToLittleEndian<quint32>(colour, e);
             // Cut on a character boundary; 100 bytes fill the field unterminated.
-            const QByteArray bytes = Gb2312::encode(t.sText, kTextBytes);
+            const QByteArray bytes = in
+                ? in->panelText(t.sText, kTextBytes, PanelText::Field::MessageText, l + 1,
+                    in->tr("state %1", "状态%1").arg(s))
+                : Gb2312::panelEncode(t.sText, kTextBytes);
             memcpy(e + 4, bytes.constData(), size_t(qMin(int(bytes.size()), kTextBytes)));
         }
     }
@@ -65,7 +68,7 @@ QByteArray QMessageShowAttr::compileRecord(const ControlCompileInput& in)
         for (int l = 0; l < kFontLanguages && l < first.size(); ++l)
             putI32(r, 324 + 4 * l, first.at(l).nFontSize);
     }
-    const QByteArray block = messageBlock(in.languageCount);
+    const QByteArray block = messageBlock(in.languageCount, &in);
     if (block.size() > kMaxBlockBytes) {
         in.error(in.tr("The messages of the message display do not fit in 65535 bytes: "
                        "fewer states or languages",

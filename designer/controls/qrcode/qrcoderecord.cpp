@@ -18,7 +18,7 @@ QByteArray QRcodeItem::compileRecord(const ControlCompileInput& in)
     putI32(r, 256, ok ? typed : 0);
     putBytes(r, 260, address, 36);
     // At most 255 bytes and a terminating zero.
-    putText(r, 296, sDescription, 256);
+    putText(r, 296, sDescription, 256, in, PanelText::Field::QrCodeText);
     putI32(r, 552, qBound(0, nCharLength, kMaxLength));
     r[556] = char(bSwapBytes);
     r[557] = char(nEncoding);

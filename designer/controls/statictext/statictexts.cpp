@@ -2,6 +2,7 @@
 #include "controls/statictext/statictexts.h"
 
 #include "base/dialogscaler.h"
+#include "base/fontfallback.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
 #include "controls/statictext/statictextdlg.h"
@@ -106,7 +107,8 @@ void StaticTexts::DrawStaticTexts()
     // A text that needs more than the frame widens and heightens it, so that
     // the preview shows it whole (placing the control gives it its size).
     if (!fit && e) {
-        const QSizeF text = QFontMetricsF(label->font()).size(0, e->sText);
+        const QSizeF text
+            = QFontMetricsF(FontFallback::forText(label->font(), e->sText)).size(0, e->sText);
         rect.setWidth(std::max(rect.width(), std::ceil(text.width()) + 4));
         rect.setHeight(std::max(rect.height(), std::ceil(text.height()) + 4));
         label->setRect(rect);

@@ -13,9 +13,10 @@ namespace {
 // The screen name and the function's text: their first bytes, a name that
 // fills the field without a terminator; a double-byte character that would
 // not fit whole is left out.
-void putName(QByteArray& r, int at, const QString& text)
+void putName(QByteArray& r, int at, const QString& text, const ControlCompileInput& in,
+    PanelText::Field field)
 {
-    putBytes(r, at, Gb2312::encode(text, 10), 10);
+    putBytes(r, at, in.panelText(text, 10, field), 10);
 }
 
 } // namespace
@@ -58,7 +59,7 @@ void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
         o.screenIndex = in.sceneIndex(o.screenName);
         d[268] = char(o.loginOnLowLevel);
         d[269] = char(o.changeUserLevel);
-        putName(r, 270, o.screenName);
+        putName(r, 270, o.screenName, in, PanelText::Field::SwitchScreenName);
         putI32(r, 280, o.action);
         putI32(r, 284, o.reservedValue);
         putI32(r, 288, o.screenIndex);
@@ -69,7 +70,7 @@ void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
         const FunctionOperation& f = functionOperation;
         d[268] = char(f.reservedFlag1);
         d[269] = char(f.reservedFlag2);
-        putName(r, 270, f.reservedText);
+        putName(r, 270, f.reservedText, in, PanelText::Field::FunctionText);
         putI32(r, 280, f.functionCode);
         const bool badLanguage = f.functionCode == 13 && f.variant >= in.languageCount;
         putI32(r, 284, badLanguage ? 0 : f.variant);

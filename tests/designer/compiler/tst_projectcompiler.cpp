@@ -233,6 +233,21 @@ private slots:
         QVERIFY(run.messages.contains("0:Stop Compile Screen:Second"));
     }
 
+    // A screen name the panel's code page cannot hold whole compiles with
+    // "?" in its place, and the compile says so (the other texts: tst_paneltexts).
+    void screenNameThePanelCannotHold()
+    {
+        Project p;
+        p.scenes.at(1)->m_name = QString::fromUtf8("Förderband");
+        Run run(p);
+        QVERIFY2(run.compile(p), qPrintable(run.messages.join('\n')));
+        QCOMPARE(run.file("SheetPara.dat").mid(72 + 7, 11), QByteArray("F?rderband\0", 11));
+        QVERIFY2(run.messages.contains(QString::fromUtf8(
+                     "1:[ Förderband ], screen name: the panel's character set has no \"ö\"; "
+                     "the panel shows \"?\" in its place")),
+            qPrintable(run.messages.join('\n')));
+    }
+
     // The panel runtime loads the compile folder; its frame is the designer's
     // drawing within the panel's 16-bit colours. Tolerance: no pixel differs
     // by more than one RGB565 step (8 per channel) and at most 0.5 % of the
