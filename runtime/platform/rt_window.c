@@ -19,6 +19,7 @@ struct rt_window
     uint32_t shown_gen;
     SDL_Surface* surface; /* the one last shown: another one needs all */
     int dirty;
+    int held; /* the left button went down in the window and is not up yet */
     rt_press_fn press;
 };
 
@@ -26,8 +27,9 @@ rt_window_t* rt_window_open(const char* title, int w, int h, int top)
 {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0)
         return NULL;
-    /* a release outside the window is not seen: no capture while pressed */
-    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    /* the mouse is captured while its button is held, so that the release
+     * reaches the window wherever it happens */
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     rt_window_t* rw = calloc(1, sizeof *rw);
     if (!rw)
         return NULL;
@@ -49,14 +51,24 @@ void rt_window_on_press(rt_window_t* rw, rt_press_fn press)
     rw->press = press;
 }
 
-/* A press the window reports: to the handler above it, or to the kit. */
+/* A press the window reports: to the handler above it, or to the kit. A
+ * finger cannot leave the panel: a point off the window is taken at its edge. */
 static void pressed(const rt_window_t* rw, int x, int y)
 {
+    x = x < 0 ? 0 : x >= rw->w ? rw->w - 1 : x;
+    y = y < 0 ? 0 : y >= rw->h ? rw->h - 1 : y;
     if (rw->press) {
         rw->press(x, y);
         return;
     }
     pkit_pointer_t p = { x, y, 1 };
+    pkit_store_pointer(&p);
+}
+
+static void released(rt_window_t* rw)
+{
+    rw->held = 0;
+    pkit_pointer_t p = { -1, -1, 0 };
     pkit_store_pointer(&p);
 }
 
@@ -225,6 +237,9 @@ static int handle(rt_window_t* rw, const SDL_Event* ev)
         if (ev->window.event == SDL_WINDOWEVENT_EXPOSED
             || ev->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             rw->dirty = 1;
+        /* a window that loses the mouse sees no release: the touch ends */
+        if (ev->window.event == SDL_WINDOWEVENT_FOCUS_LOST && rw->held)
+            released(rw);
         break;
     case SDL_KEYDOWN: {
         int key = kit_key(ev->key.keysym.sym);
@@ -236,18 +251,41 @@ static int handle(rt_window_t* rw, const SDL_Event* ev)
         store_text(ev->text.text);
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (ev->button.button == SDL_BUTTON_LEFT && inside(rw, ev->button.x, ev->button.y))
+        if (ev->button.button == SDL_BUTTON_LEFT && inside(rw, ev->button.x, ev->button.y)) {
+            rw->held = 1;
             pressed(rw, ev->button.x, ev->button.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        /* a held touch moves as a finger moves over the panel; a button that
+         * came up unseen ends it */
+        if (rw->held) {
+            if (ev->motion.state & SDL_BUTTON_LMASK)
+                pressed(rw, ev->motion.x, ev->motion.y);
+            else
+                released(rw);
+        }
         break;
     case SDL_MOUSEBUTTONUP:
-        if (ev->button.button == SDL_BUTTON_LEFT && inside(rw, ev->button.x, ev->button.y)) {
-            pkit_pointer_t p = { -1, -1, 0 };
-            pkit_store_pointer(&p);
-        }
+        if (ev->button.button == SDL_BUTTON_LEFT)
+            released(rw);
         break;
     default:
         break;
     }
+    return 1;
+}
+
+int rt_window_pump(rt_window_t* rw)
+{
+    if (!rw)
+        return 0;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev))
+        if (!handle(rw, &ev))
+            return 0;
+    if (rw->dirty || pkit_fb_generation() != rw->shown_gen)
+        blit(rw);
     return 1;
 }
 
