@@ -43,6 +43,10 @@ typedef struct rt_part_class
     void (*release)(int part);
     /* A release the screen does not handle still ends the press look. */
     void (*release_look)(int part);
+    /* Record offsets of the permission's press time: its on byte and its
+     * u16 milliseconds (0: the kind has none). A touch acts only once held
+     * that long. */
+    uint16_t press_on, press_ms;
     rt_part_kind_t kind;
 } rt_part_class_t;
 

@@ -543,6 +543,8 @@ static const rt_part_class_t k_switch = {
     .press = PressSwitch,
     .release = ReleaseSwitch,
     .release_look = ReleaseSwitchLook,
+    .press_on = 445,
+    .press_ms = 446,
     VALUE_BOTH(.value_type = switch_type, .word_bit = switch_word_bit),
 };
 
@@ -568,6 +570,8 @@ static const rt_part_class_t k_numeric = {
     .first_show = show_numeric,
     .draw = step_numeric,
     .release = release_numeric,
+    .press_on = 628,
+    .press_ms = 630,
     VALUE_BOTH(.value_type = numeric_type),
 };
 
@@ -744,6 +748,8 @@ static const rt_part_class_t k_multi_function = {
     .press = press_multi_function,
     .release = release_multi_function,
     .release_look = button_look_now,
+    .press_on = 628,
+    .press_ms = 630,
     NOTHING,
 };
 

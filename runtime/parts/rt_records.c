@@ -231,6 +231,7 @@ void rt_parts_reset(void)
     rt_curves_reset();
     rt_backlight_reset();
     rt_saver_reset();
+    rt_touch_reset();
     memset(&PressRepeat, 0, sizeof PressRepeat);
     memset(&KeypadEntry, 0, sizeof KeypadEntry);
     PressKind = 0;

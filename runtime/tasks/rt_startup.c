@@ -123,6 +123,7 @@ static void TouchTask(void* arg)
     for (;;) {
         run_touch_state_machine();
         run_window_manager();
+        rt_touch_press_tick();
         ServeScreenRequests();
         ServeReturnRequest();
         RefreshSystemWindowItems();
