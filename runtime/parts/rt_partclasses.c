@@ -206,13 +206,13 @@ static void lock_mark_rule(int part, int mode)
         DrawLockMark(part);
         p[PR_NORMAL_LOOK] = 0;
     } else if (p[PR_OPERABLE] == 1 && p[PR_NORMAL_LOOK] == 0) {
+        /* drawn again at once: the button takes touches and loses the lock
+         * look, also a bit switch that shows no monitored state */
         p[PR_NORMAL_LOOK] = 1;
-        if (mode == 0) {
+        if (mode == 0)
             rt_set_f64(p, 436, rt_f64(p, 420) == 0.0 ? 1.0 : 0.0);
-        } else {
-            p[PR_REDRAW] = 1;
-            DrawSwitchState(part, rt_part_in_popup(part));
-        }
+        p[PR_REDRAW] = 1;
+        DrawSwitchState(part, rt_part_in_popup(part));
     }
 }
 

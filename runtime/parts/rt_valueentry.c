@@ -503,8 +503,12 @@ static pkit_hwin_t overlay(int part)
         return 0;
     pkit_hwin_t t = s_text_win[part];
     if (!t || !pkit_window_valid(t) || pkit_get_parent(t) != b) {
+        /* over a part without a text the button shows through, with its
+         * lock look */
+        int type = rt_part(part)[PR_TYPE];
+        uint32_t see_through = type == 12 || type == 16 ? 0 : PKIT_CF_TRANSPARENT;
         t = pkit_create_window(0, 0, pkit_window_width(b), pkit_window_height(b), b,
-            PKIT_CF_SHOW | PKIT_CF_MEMDEV, value_text_proc, 0);
+            PKIT_CF_SHOW | PKIT_CF_MEMDEV | see_through, value_text_proc, 0);
         pkit_set_id(t, 4096 + part);
         s_text_win[part] = t;
     }

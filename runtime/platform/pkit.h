@@ -97,6 +97,7 @@ enum {
 #define PKIT_CF_SHOW 0x02u
 #define PKIT_CF_MEMDEV 0x04u /* accepted; the frame buffer is the only device */
 #define PKIT_CF_STAYONTOP 0x08u
+#define PKIT_CF_TRANSPARENT 0x200u /* paints nothing of its own: what lies beneath shows */
 
 /* Text modes and alignment */
 #define PKIT_TM_NORMAL 0
