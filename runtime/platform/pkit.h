@@ -163,9 +163,14 @@ uint32_t pkit_fb_generation(void);
 /* Copies what was drawn since the last call into dst, a w x h copy of the
  * frame kept by the caller, and gives that area (screen coordinates) in out;
  * 0 when nothing in view changed. gen: the generation the copy shows. The
- * first call after pkit_init and a backlight change give the whole view. */
+ * first call after pkit_init and a backlight change give the whole view.
+ * What is drawn under the kit's lock is copied whole: while anyone holds the
+ * lock the call copies nothing and gives 0 (gen unchanged, the change kept),
+ * and the release of the lock calls the change hook. */
 int pkit_fb_copy_changed(
     uint32_t* dst, int dst_pitch_px, int w, int h, pkit_rect_t* out, uint32_t* gen);
+/* The next pkit_fb_copy_changed gives the whole view. */
+void pkit_fb_changed_all(void);
 /* Called (from the drawing thread) at the first change of the frame buffer
  * after each copy, so that a window can wait for changes instead of polling. */
 void pkit_fb_set_change_hook(void (*hook)(void));

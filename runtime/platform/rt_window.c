@@ -84,7 +84,8 @@ void rt_window_warn(const char* title, const char* text)
 }
 
 /* Copies the frame buffer to the window when it changed or was exposed:
- * only the area drawn since the last copy, unless the window needs all. */
+ * only the area drawn since the last copy, unless the window needs all. A
+ * copy the kit puts off (a drawing sequence under way) is taken later. */
 static void blit(rt_window_t* rw)
 {
     int side = pkit_fb_side();
@@ -92,17 +93,14 @@ static void blit(rt_window_t* rw)
     if (side <= 0)
         return;
     SDL_Surface* s = SDL_GetWindowSurface(rw->win);
-    SDL_Rect area = { 0, 0, rw->w, rw->h };
-    if (rw->dirty || s != rw->surface) {
-        rw->shown_gen = pkit_fb_copy(rw->pixels, rw->w, 0, 0, w, h);
-        pkit_rect_t ignored;
-        pkit_fb_copy_changed(rw->pixels, rw->w, w, h, &ignored, NULL); /* all of it is shown */
-    } else {
-        pkit_rect_t r;
-        if (!pkit_fb_copy_changed(rw->pixels, rw->w, w, h, &r, &rw->shown_gen))
-            return;
-        area = (SDL_Rect) { r.x0, r.y0, r.x1 - r.x0 + 1, r.y1 - r.y0 + 1 };
-    }
+    int all = rw->dirty || s != rw->surface;
+    if (all)
+        pkit_fb_changed_all();
+    pkit_rect_t r;
+    if (!pkit_fb_copy_changed(rw->pixels, rw->w, w, h, &r, &rw->shown_gen))
+        return; /* nothing new, or not yet */
+    SDL_Rect area = all ? (SDL_Rect) { 0, 0, rw->w, rw->h }
+                        : (SDL_Rect) { r.x0, r.y0, r.x1 - r.x0 + 1, r.y1 - r.y0 + 1 };
     rw->surface = s;
     if (!s)
         return;
