@@ -43,6 +43,9 @@ int rt_base_part_count(void);
 void RefreshScreenParts(int first, int end, int popup);
 void RedrawAllParts(void);
 void RedrawScreen(void);
+/* The base screen's parts under an open popup, which keep refreshing: what
+ * the popup leaves in view shows them. */
+void RedrawScreenUnderPopup(void);
 void CreateWindowButtons(void);
 void CreatePartWindows(int popup);
 void MarkOverlappingParts(int x, int y, int w, int h, int part);

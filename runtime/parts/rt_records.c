@@ -150,9 +150,9 @@ void DrawScreenBackground(int screen)
 {
     if (screen < 0 || screen >= RT_MAX_SCREENS)
         return;
+    /* the message window above keeps its place: the screen around it is
+     * drawn whole */
     int popup = sheet_s[screen][0] == 1;
-    if (!popup && MessageShown)
-        return;
     rtk_sched_lock();
     pkit_lock();
     pkit_hwin_t old = pkit_select_window(popup ? PopupWindow : ScreenWindow);

@@ -147,6 +147,7 @@ static void serve_ui_requests(void)
         CreateWindowButtons();
     }
     if (UiRequest[8] && !UiRequest[7] && PopupOpen) {
+        RedrawScreenUnderPopup();
         int base = rt_base_part_count();
         pkit_hwin_t old = pkit_select_window(PopupWindow);
         rtk_sched_lock();
