@@ -95,6 +95,10 @@ int rt_language_count(void);
 pkit_hwin_t rt_part_button(int part);
 /* The picture the part's button shows, NULL when it has none. */
 const pkit_bitmap_t* rt_part_button_bitmap(int part);
+/* The part's picture for a widget that shows it itself (shown_in, which is
+ * repainted when the picture moves); NULL when the part has none. The
+ * descriptor's data may be NULL for a while: the picture is not at hand. */
+const pkit_bitmap_t* rt_part_face(int part, pkit_hwin_t shown_in);
 void rt_part_buttons_reset(int popup);
 /* Unpacked pictures of the screen a part belongs to. */
 const uint8_t* rt_part_pictures(int part, uint32_t* length);

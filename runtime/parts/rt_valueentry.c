@@ -638,6 +638,12 @@ void CreateDropDownWindow(int part, int popup)
     /* the list's rows take at most the 48-pixel font */
     int size = rt_glyph_size_at_least(rt_i32(p, 308));
     pkit_dropdown_set_font(d, rt_glyph_font(size > 48 ? 48 : size));
+    /* the closed box is the control's picture, of its size, as the designer
+     * shows it; the designer draws its arrow button over the right 24 of
+     * 108 pixels */
+    const pkit_bitmap_t* face = rt_part_face(part, d);
+    if (face)
+        pkit_dropdown_set_face(d, face, w - w * 84 / 108);
     for (int i = 0; i < 3; ++i) {
         pkit_dropdown_set_bk_color(d, i, (pkit_color_t)rt_i32(p, 304) & 0xFFFFFF);
         pkit_dropdown_set_text_color(d, i, (pkit_color_t)rt_i32(p, 300) & 0xFFFFFF);

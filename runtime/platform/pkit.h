@@ -454,6 +454,11 @@ int pkit_dropdown_count(pkit_hwin_t h);
 void pkit_dropdown_set_sel(pkit_hwin_t h, int sel);
 int pkit_dropdown_get_sel(pkit_hwin_t h);
 void pkit_dropdown_set_font(pkit_hwin_t h, const pkit_font_t* f);
+/* The closed box shows the picture face (the box takes its height) in place
+ * of the kit's look, the selection's text left of the face's button, the
+ * button_w pixels at its right. The picture stays the caller's; while its
+ * data is NULL the kit's look shows. */
+void pkit_dropdown_set_face(pkit_hwin_t h, const pkit_bitmap_t* face, int button_w);
 void pkit_dropdown_set_bk_color(pkit_hwin_t h, int index, pkit_color_t c);
 void pkit_dropdown_set_text_color(pkit_hwin_t h, int index, pkit_color_t c);
 void pkit_dropdown_set_list_colors(pkit_hwin_t h, pkit_color_t frame, pkit_color_t sel_bk);
