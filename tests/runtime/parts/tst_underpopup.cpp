@@ -23,6 +23,7 @@ class TestUnderPopup : public QObject
 
     QTemporaryDir m_dir;
     static constexpr int kSeed = 1; // the base screen's background
+    static constexpr int kPopupSeed = 9;
     static const QRect kPopup;
 
     static void local(uint8_t* rec, int at, char area, uint32_t offset)
@@ -47,7 +48,7 @@ class TestUnderPopup : public QObject
         rt_set_u16(r, 262, 2);
         rt_set_u32(r, 280, 2);
         rt_set_u32(r, 288, 1);
-        int p = rt_fixture_add_screen(f, 1, kPopup.width(), kPopup.height(), 9);
+        int p = rt_fixture_add_screen(f, 1, kPopup.width(), kPopup.height(), kPopupSeed);
         rt_fixture_screen(f, p)[3] = 1; // centred
     }
 
@@ -61,6 +62,19 @@ class TestUnderPopup : public QObject
             for (int x = 0; x < 800; ++x)
                 if (!kPopup.contains(x, y) && !opener.contains(x, y))
                     n += rt_test_pixel(x, y) != rt_fixture_rgb(rt_fixture_pixel(kSeed, x, y));
+        return n;
+    }
+
+    // Pixels of the popup, off the control at `control` (popup coordinates),
+    // that do not show the popup's background.
+    static int strayPixelsInPopup(const QRect& control)
+    {
+        int n = 0;
+        for (int y = 0; y < kPopup.height(); ++y)
+            for (int x = 0; x < kPopup.width(); ++x)
+                if (!control.contains(x, y))
+                    n += rt_test_pixel(kPopup.x() + x, kPopup.y() + y)
+                        != rt_fixture_rgb(rt_fixture_pixel(kPopupSeed, x, y));
         return n;
     }
 
@@ -107,6 +121,7 @@ class TestUnderPopup : public QObject
             rt_test_advance(20);
         QVERIFY(rt_keypad_window() != 0);
         QVERIFY(strayPixels() > 0);
+        QVERIFY(strayPixelsInPopup(QRect(10, 10, 120, 40)) > 0); // it lies over the popup too
         rt_test_key('4');
         rt_test_advance(100);
         rt_test_key(closingKey);
@@ -126,9 +141,11 @@ private slots:
         using Step = void (*)();
         QTest::addColumn<Build>("build");
         QTest::addColumn<Step>("step");
-        QTest::newRow("drop-down list of the popup") << Build(dropDown) << Step(chooseLast);
-        QTest::newRow("keypad of the popup, Ent") << Build(numericInput) << Step(enter);
-        QTest::newRow("keypad of the popup, Esc") << Build(numericInput) << Step(escape);
+        QTest::addColumn<QRect>("control"); // in the popup
+        const QRect list(10, 160, 200, 30), input(10, 10, 120, 40);
+        QTest::newRow("drop-down list of the popup") << Build(dropDown) << Step(chooseLast) << list;
+        QTest::newRow("keypad of the popup, Ent") << Build(numericInput) << Step(enter) << input;
+        QTest::newRow("keypad of the popup, Esc") << Build(numericInput) << Step(escape) << input;
     }
     void closingWindowsLeaveNothing()
     {
@@ -136,6 +153,7 @@ private slots:
         using Step = void (*)();
         QFETCH(Build, build);
         QFETCH(Step, step);
+        QFETCH(QRect, control);
         rt_fixture_t* f = rt_fixture_new();
         rt_fixture_add_screen(f, 0, 800, 480, kSeed);
         openerAndPopup(f);
@@ -145,12 +163,14 @@ private slots:
         rt_test_advance(1500);
         QCOMPARE(int(PopupOpen), 1);
         QCOMPARE(strayPixels(), 0);
+        QCOMPARE(strayPixelsInPopup(control), 0);
         step();
         if (QTest::currentTestFailed())
             return;
         rt_test_advance(3000);
         QCOMPARE(int(PopupOpen), 1);
         QCOMPARE(strayPixels(), 0);
+        QCOMPARE(strayPixelsInPopup(control), 0);
     }
 
     // A running trend chart of LW40 on the base screen beside the popup
