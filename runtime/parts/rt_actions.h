@@ -58,6 +58,9 @@ void ResetPressState(void);
 int WheelHit(int part);
 void PartNotify(int popup, pkit_hwin_t src, int code);
 void rt_forward_part_touch(pkit_msg_t* m);
+/* Touch task, every pass: a held part whose press time has passed acts. */
+void rt_touch_press_tick(void);
+void rt_touch_reset(void);
 /* Makes a locked part's button reachable by touch and shows its lock look. */
 void rt_part_touch_catcher(int part);
 

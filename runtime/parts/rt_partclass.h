@@ -50,6 +50,10 @@ typedef struct rt_part_class
      * and text displays mark it in their text and name none here. */
     uint16_t shown;
     uint16_t (*shown_by)(const uint8_t* p);
+    /* Record offsets of the permission's press time: its on byte and its
+     * u16 milliseconds (0: the kind has none). A touch acts only once held
+     * that long. */
+    uint16_t press_on, press_ms;
     rt_part_kind_t kind;
 } rt_part_class_t;
 

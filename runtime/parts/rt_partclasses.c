@@ -251,13 +251,13 @@ static void lock_mark_rule(int part, int mode)
         DrawLockMark(part);
         p[PR_NORMAL_LOOK] = 0;
     } else if (p[PR_OPERABLE] == 1 && p[PR_NORMAL_LOOK] == 0) {
+        /* drawn again at once: the button takes touches and loses the lock
+         * look, also a bit switch that shows no monitored state */
         p[PR_NORMAL_LOOK] = 1;
-        if (mode == 0) {
+        if (mode == 0)
             rt_set_f64(p, 436, rt_f64(p, 420) == 0.0 ? 1.0 : 0.0);
-        } else {
-            p[PR_REDRAW] = 1;
-            DrawSwitchState(part, rt_part_in_popup(part));
-        }
+        p[PR_REDRAW] = 1;
+        DrawSwitchState(part, rt_part_in_popup(part));
     }
 }
 
@@ -589,6 +589,8 @@ static const rt_part_class_t k_switch = {
     .release = ReleaseSwitch,
     .release_look = ReleaseSwitchLook,
     .shown_by = switch_shown,
+    .press_on = 445,
+    .press_ms = 446,
     VALUE_BOTH(.value_type = switch_type, .word_bit = switch_word_bit),
 };
 
@@ -615,6 +617,8 @@ static const rt_part_class_t k_numeric = {
     .first_show = show_numeric,
     .draw = step_numeric,
     .release = release_numeric,
+    .press_on = 628,
+    .press_ms = 630,
     VALUE_BOTH(.value_type = numeric_type),
 };
 
@@ -796,6 +800,8 @@ static const rt_part_class_t k_multi_function = {
     .press = press_multi_function,
     .release = release_multi_function,
     .release_look = button_look_now,
+    .press_on = 628,
+    .press_ms = 630,
     NOTHING,
 };
 

@@ -181,18 +181,31 @@ void DrawPartPicture(int part, int index)
 
 /* ---------------------------------------------------------------- buttons */
 
+/* The pictures of parts that show theirs in a widget of their own (the
+ * drop-down list's closed box), per part; they follow the picture buffer as
+ * the buttons' do. */
+static descriptor_t s_face[RT_MAX_PARTS];
+static pkit_hwin_t s_face_window[RT_MAX_PARTS];
+
+static void follow(
+    descriptor_t* d, pkit_hwin_t shown_in, int screen, const uint8_t* base, uint32_t length)
+{
+    if (d->screen != screen || !d->bm.w)
+        return;
+    uint64_t need = (uint64_t)d->offset + (uint64_t)d->bm.h * d->bm.bytes_per_line;
+    d->bm.data = base && need <= length ? base + d->offset : NULL;
+    pkit_invalidate(shown_in);
+}
+
 /* The pictures of a screen moved: descriptors follow, or show nothing. */
 static void pictures_moved(int screen, const uint8_t* base, uint32_t length)
 {
     for (int t = 0; t < 2; ++t)
-        for (int i = 0; i < s_button_count[t]; ++i) {
-            descriptor_t* d = &s_desc[t][i];
-            if (d->screen != screen)
-                continue;
-            uint64_t need = (uint64_t)d->offset + (uint64_t)d->bm.h * d->bm.bytes_per_line;
-            d->bm.data = base && need <= length ? base + d->offset : NULL;
-            pkit_invalidate(s_buttons[t][i]);
-        }
+        for (int i = 0; i < s_button_count[t]; ++i)
+            follow(&s_desc[t][i], s_buttons[t][i], screen, base, length);
+    for (int i = 0; i < RT_MAX_PARTS; ++i)
+        if (s_face_window[i])
+            follow(&s_face[i], s_face_window[i], screen, base, length);
 }
 
 void rt_part_buttons_reset(int popup)
@@ -202,12 +215,11 @@ void rt_part_buttons_reset(int popup)
     memset(s_desc[popup], 0, sizeof s_desc[popup]);
     memset(s_buttons[popup], 0, sizeof s_buttons[popup]);
     s_button_count[popup] = 0;
-    if (!popup)
-        for (int i = 0; i < RT_MAX_PARTS; ++i)
-            s_part_button[i] = -1;
-    else
-        for (int i = rt_base_part_count(); i < RT_MAX_PARTS; ++i)
-            s_part_button[i] = -1;
+    for (int i = popup ? rt_base_part_count() : 0; i < RT_MAX_PARTS; ++i) {
+        s_part_button[i] = -1;
+        memset(&s_face[i], 0, sizeof s_face[i]);
+        s_face_window[i] = 0;
+    }
 }
 
 pkit_hwin_t rt_part_button(int part)
@@ -230,6 +242,26 @@ static void point_descriptor(descriptor_t* d, int screen, uint64_t offset)
     d->screen = screen;
     d->offset = (uint32_t)offset;
     d->bm.data = picture_at(screen, offset, (uint64_t)d->bm.h * d->bm.bytes_per_line);
+}
+
+const pkit_bitmap_t* rt_part_face(int part, pkit_hwin_t shown_in)
+{
+    if (part < 0 || part >= RT_MAX_PARTS)
+        return NULL;
+    const uint8_t* p = rt_part(part);
+    int w = rt_u16(p, 8), h = rt_u16(p, 10);
+    descriptor_t* d = &s_face[part];
+    memset(d, 0, sizeof *d);
+    s_face_window[part] = 0;
+    if (w <= 0 || h <= 0 || rt_u32(p, 16) < (uint32_t)w * (uint32_t)h * 2)
+        return NULL;
+    d->bm.w = (uint16_t)w;
+    d->bm.h = (uint16_t)h;
+    d->bm.bytes_per_line = (uint16_t)(2 * w);
+    d->bm.bits_per_pixel = 16;
+    point_descriptor(d, rt_part_screen(part), rt_u32(p, 12));
+    s_face_window[part] = shown_in;
+    return &d->bm;
 }
 
 static int languages_of(int one_set)

@@ -43,6 +43,9 @@ int rt_base_part_count(void);
 void RefreshScreenParts(int first, int end, int popup);
 void RedrawAllParts(void);
 void RedrawScreen(void);
+/* The base screen's parts under an open popup, which keep refreshing: what
+ * the popup leaves in view shows them. */
+void RedrawScreenUnderPopup(void);
 void CreateWindowButtons(void);
 void CreatePartWindows(int popup);
 void MarkOverlappingParts(int x, int y, int w, int h, int part);
@@ -96,6 +99,10 @@ int rt_language_count(void);
 pkit_hwin_t rt_part_button(int part);
 /* The picture the part's button shows, NULL when it has none. */
 const pkit_bitmap_t* rt_part_button_bitmap(int part);
+/* The part's picture for a widget that shows it itself (shown_in, which is
+ * repainted when the picture moves); NULL when the part has none. The
+ * descriptor's data may be NULL for a while: the picture is not at hand. */
+const pkit_bitmap_t* rt_part_face(int part, pkit_hwin_t shown_in);
 void rt_part_buttons_reset(int popup);
 /* Unpacked pictures of the screen a part belongs to. */
 const uint8_t* rt_part_pictures(int part, uint32_t* length);

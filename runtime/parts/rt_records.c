@@ -150,9 +150,9 @@ void DrawScreenBackground(int screen)
 {
     if (screen < 0 || screen >= RT_MAX_SCREENS)
         return;
+    /* the message window above keeps its place: the screen around it is
+     * drawn whole */
     int popup = sheet_s[screen][0] == 1;
-    if (!popup && MessageShown)
-        return;
     rtk_sched_lock();
     pkit_lock();
     pkit_hwin_t old = pkit_select_window(popup ? PopupWindow : ScreenWindow);
@@ -232,6 +232,7 @@ void rt_parts_reset(void)
     rt_curves_reset();
     rt_backlight_reset();
     rt_saver_reset();
+    rt_touch_reset();
     memset(&PressRepeat, 0, sizeof PressRepeat);
     memset(&KeypadEntry, 0, sizeof KeypadEntry);
     PressKind = 0;

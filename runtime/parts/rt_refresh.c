@@ -288,6 +288,18 @@ void RedrawScreen(void)
     }
 }
 
+void RedrawScreenUnderPopup(void)
+{
+    if (!PopupOpen || !PartWindowsCreated[0] || UiRequest[5]
+        || (MessageShown && !rt_comm_box_shown()))
+        return;
+    pkit_hwin_t old = pkit_select_window(ScreenWindow);
+    rtk_sched_lock();
+    RefreshScreenParts(0, rt_base_part_count(), 0);
+    rtk_sched_unlock();
+    pkit_select_window(old);
+}
+
 void CreateWindowButtons(void)
 {
     if (!PopupOpen || ScreenRepaintPending)
@@ -329,9 +341,12 @@ void CreatePartWindows(int popup)
 
 void MarkOverlappingParts(int x, int y, int w, int h, int part)
 {
+    /* the parts of the part's own screen: the base screen goes on refreshing
+     * under a popup */
     int base = rt_base_part_count();
-    int first = PopupOpen ? base : 0;
-    int end = PopupOpen ? base + ScreenPartCounts[PopupScreen] : base;
+    int popup = part >= 0 ? rt_part_in_popup(part) : PopupOpen;
+    int first = popup ? base : 0;
+    int end = popup ? base + ScreenPartCounts[PopupScreen] : base;
     if (end > RT_MAX_PARTS)
         end = RT_MAX_PARTS;
     for (int i = end - 1; i >= first; --i) {

@@ -19,8 +19,8 @@ void ScreenWindowCallback(pkit_msg_t* msg)
     case PKIT_MSG_TOUCH:
         break; /* the part buttons take the touches */
     case PKIT_MSG_PAINT:
-        if (PopupOpen && PopupChildDeleted != 1)
-            break;
+        /* also under a popup: what a closing window uncovers around it (a
+         * keypad, a list, a box) shows the screen again */
         if (ProjectPresent)
             DrawScreenBackground(CurrentScreen);
         ScreenRepaintPending = 0;

@@ -139,8 +139,11 @@ void ServeStatusBoxRequests(void)
         /* The box stays while the request does, over popups too: whatever
          * closed it (a screen change, another box) it comes back on the next
          * pass that may show it. Every 16th pass its text follows the link
-         * (another port failing, another address). */
-        int busy = ScreenChangeMark || SystemWindowKind == 9 || SystemWindowOpen;
+         * (another port failing, another address). A dark screen (the
+         * backlight off) is not lit by it: the box shows once a touch has
+         * woken the panel. */
+        int busy
+            = ScreenChangeMark || SystemWindowKind == 9 || SystemWindowOpen || rt_backlight_dark();
         if (!busy && !rt_comm_box_shown()) {
             s_comm_shown = 1;
             ShowCommError();

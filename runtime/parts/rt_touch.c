@@ -77,36 +77,118 @@ void ReleasePart(int part)
         c->release(part);
 }
 
+/* A part whose permission sets a press time acts only once the touch has
+ * been held that long: its press waits here, and a release before then
+ * ends the touch without an action. */
+static struct
+{
+    int part; /* -1: none */
+    int popup;
+    pkit_hwin_t src;
+    uint32_t since, ticks;
+    int acted;
+} s_held = { -1, 0, 0, 0, 0, 0 };
+
+static uint32_t press_ticks(int part)
+{
+    if (part < 0 || part >= RT_MAX_PARTS)
+        return 0;
+    const uint8_t* p = rt_part(part);
+    const rt_part_class_t* c = rt_part_class(p[PR_TYPE]);
+    if (!c || !c->press_on || !p[c->press_on])
+        return 0;
+    return (rt_u16(p, c->press_ms) + RTK_TICK_MS - 1) / RTK_TICK_MS;
+}
+
+static void press(int popup, int part)
+{
+    if (popup) {
+        if (!SystemWindowOpen)
+            PressPart(part);
+    } else if (!SystemWindowOpen && !PopupOpen && UiRequest[6] == 1) {
+        PressPart(part);
+    }
+}
+
+void rt_touch_press_tick(void)
+{
+    if (s_held.part < 0 || s_held.acted)
+        return;
+    pkit_pointer_t ptr;
+    pkit_get_pointer(&ptr);
+    if (!ptr.pressed || !pkit_window_valid(s_held.src)) {
+        s_held.part = -1; /* the touch ended unseen, or its screen went */
+        return;
+    }
+    if (rtk_time_get() - s_held.since < s_held.ticks)
+        return;
+    s_held.acted = 1;
+    PressKind = 2;
+    press(s_held.popup, s_held.part);
+}
+
+void rt_touch_reset(void)
+{
+    s_held.part = -1;
+}
+
+/* A press of a part with a press time: 1 when it waits for the time. */
+static int press_waits(int popup, pkit_hwin_t src, int part, int code)
+{
+    if (s_held.part == part && s_held.popup == popup && s_held.acted)
+        return 0; /* held past its time: a repeated press acts */
+    uint32_t ticks = code == PKIT_NOTE_CLICKED ? press_ticks(part) : 0;
+    if (!ticks)
+        return 0;
+    s_held.part = part;
+    s_held.popup = popup;
+    s_held.src = src;
+    s_held.since = rtk_time_get();
+    s_held.ticks = ticks;
+    s_held.acted = 0;
+    return 1;
+}
+
+/* A release of a part with a press time: 1 when its press never acted. */
+static int release_unacted(int popup, int part)
+{
+    if (s_held.part != part || s_held.popup != popup)
+        return 0;
+    s_held.part = -1;
+    return !s_held.acted;
+}
+
 /* A notification of a part window: on the base screen a press finds the
  * switch or numeric input lying inside the touched part. */
 void PartNotify(int popup, pkit_hwin_t src, int code)
 {
     int id = pkit_get_id(src);
-    if (code == PKIT_NOTE_CLICKED || code == PKIT_NOTE_SEL_CHANGED)
+    int pressed = code == PKIT_NOTE_CLICKED || code == PKIT_NOTE_SEL_CHANGED;
+    if (pressed)
         PressKind = code == PKIT_NOTE_CLICKED ? 2 : 1;
     if (popup) {
         int part = id - 2303;
-        if (SystemWindowOpen) {
-            if (code == PKIT_NOTE_RELEASED)
+        if (pressed) {
+            if (!SystemWindowOpen && !press_waits(1, src, part, code))
+                PressPart(part);
+        } else if (code == PKIT_NOTE_RELEASED) {
+            if (release_unacted(1, part) || SystemWindowOpen)
                 release_look(part);
-            return;
-        }
-        if (code == PKIT_NOTE_CLICKED || code == PKIT_NOTE_SEL_CHANGED)
-            PressPart(part);
-        else if (code == PKIT_NOTE_RELEASED) {
-            ReleasePart(part);
+            else
+                ReleasePart(part);
         }
         return;
     }
     int base_ok = !SystemWindowOpen && !PopupOpen && UiRequest[6] == 1;
-    if (code == PKIT_NOTE_CLICKED || code == PKIT_NOTE_SEL_CHANGED) {
+    if (pressed) {
         int part = FindContainedOperable(id) - 2048;
-        if (base_ok)
+        if (base_ok && !press_waits(0, src, part, code))
             PressPart(part);
     } else if (code == PKIT_NOTE_RELEASED || code == PKIT_NOTE_MOVED_OUT) {
         ResetPressState();
         int part = FindContainedOperable(id) - 2048;
-        if (base_ok)
+        int unacted = release_unacted(0, part);
+        if (base_ok && !unacted)
             ReleasePart(part);
         else
             release_look(part);

@@ -503,8 +503,12 @@ static pkit_hwin_t overlay(int part)
         return 0;
     pkit_hwin_t t = s_text_win[part];
     if (!t || !pkit_window_valid(t) || pkit_get_parent(t) != b) {
+        /* over a part without a text the button shows through, with its
+         * lock look */
+        int type = rt_part(part)[PR_TYPE];
+        uint32_t see_through = type == 12 || type == 16 ? 0 : PKIT_CF_TRANSPARENT;
         t = pkit_create_window(0, 0, pkit_window_width(b), pkit_window_height(b), b,
-            PKIT_CF_SHOW | PKIT_CF_MEMDEV, value_text_proc, 0);
+            PKIT_CF_SHOW | PKIT_CF_MEMDEV | see_through, value_text_proc, 0);
         pkit_set_id(t, 4096 + part);
         s_text_win[part] = t;
     }
@@ -637,6 +641,12 @@ void CreateDropDownWindow(int part, int popup)
     /* the list's rows take at most the 48-pixel font */
     int size = rt_glyph_size_at_least(rt_i32(p, 308));
     pkit_dropdown_set_font(d, rt_glyph_font(size > 48 ? 48 : size));
+    /* the closed box is the control's picture, of its size, as the designer
+     * shows it; the designer draws its arrow button over the right 24 of
+     * 108 pixels */
+    const pkit_bitmap_t* face = rt_part_face(part, d);
+    if (face)
+        pkit_dropdown_set_face(d, face, w - w * 84 / 108);
     for (int i = 0; i < 3; ++i) {
         pkit_dropdown_set_bk_color(d, i, (pkit_color_t)rt_i32(p, 304) & 0xFFFFFF);
         pkit_dropdown_set_text_color(d, i, (pkit_color_t)rt_i32(p, 300) & 0xFFFFFF);

@@ -97,6 +97,7 @@ enum {
 #define PKIT_CF_SHOW 0x02u
 #define PKIT_CF_MEMDEV 0x04u /* accepted; the frame buffer is the only device */
 #define PKIT_CF_STAYONTOP 0x08u
+#define PKIT_CF_TRANSPARENT 0x200u /* paints nothing of its own: what lies beneath shows */
 
 /* Text modes and alignment */
 #define PKIT_TM_NORMAL 0
@@ -162,9 +163,14 @@ uint32_t pkit_fb_generation(void);
 /* Copies what was drawn since the last call into dst, a w x h copy of the
  * frame kept by the caller, and gives that area (screen coordinates) in out;
  * 0 when nothing in view changed. gen: the generation the copy shows. The
- * first call after pkit_init and a backlight change give the whole view. */
+ * first call after pkit_init and a backlight change give the whole view.
+ * What is drawn under the kit's lock is copied whole: while anyone holds the
+ * lock the call copies nothing and gives 0 (gen unchanged, the change kept),
+ * and the release of the lock calls the change hook. */
 int pkit_fb_copy_changed(
     uint32_t* dst, int dst_pitch_px, int w, int h, pkit_rect_t* out, uint32_t* gen);
+/* The next pkit_fb_copy_changed gives the whole view. */
+void pkit_fb_changed_all(void);
 /* Called (from the drawing thread) at the first change of the frame buffer
  * after each copy, so that a window can wait for changes instead of polling. */
 void pkit_fb_set_change_hook(void (*hook)(void));
@@ -448,6 +454,11 @@ int pkit_dropdown_count(pkit_hwin_t h);
 void pkit_dropdown_set_sel(pkit_hwin_t h, int sel);
 int pkit_dropdown_get_sel(pkit_hwin_t h);
 void pkit_dropdown_set_font(pkit_hwin_t h, const pkit_font_t* f);
+/* The closed box shows the picture face (the box takes its height) in place
+ * of the kit's look, the selection's text left of the face's button, the
+ * button_w pixels at its right. The picture stays the caller's; while its
+ * data is NULL the kit's look shows. */
+void pkit_dropdown_set_face(pkit_hwin_t h, const pkit_bitmap_t* face, int button_w);
 void pkit_dropdown_set_bk_color(pkit_hwin_t h, int index, pkit_color_t c);
 void pkit_dropdown_set_text_color(pkit_hwin_t h, int index, pkit_color_t c);
 void pkit_dropdown_set_list_colors(pkit_hwin_t h, pkit_color_t frame, pkit_color_t sel_bk);

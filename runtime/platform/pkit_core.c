@@ -2,6 +2,7 @@
 #include "pkit_private.h"
 
 #include <pthread.h>
+#include <stdatomic.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -15,6 +16,8 @@ static uint32_t s_fb_gen;
 static void (*s_fb_hook)(void);
 static int s_fb_announced; /* the hook ran since the last copy */
 static int s_backlight = 100; /* percent of full brightness in what copies show */
+/* A copy of the changed area was put off: a drawing sequence was under way. */
+static atomic_int s_fb_put_off;
 /* The area written since the last copy of the changed area (lock held). */
 static pkit_rect_t s_changed;
 static int s_has_changed;
@@ -101,9 +104,26 @@ void pkit_lock(void)
 {
     rtk_mutex_lock(pk.lock);
 }
+/* The end of the kit's lock: a copy put off meanwhile may be taken now. */
+static void fb_sequence_ended(void)
+{
+    void (*hook)(void) = NULL;
+    pthread_mutex_lock(&s_fb_lock);
+    if (s_fb_put_off && !(pk.lock && rtk_mutex_held(pk.lock))) {
+        s_fb_put_off = 0;
+        hook = s_fb_hook;
+        s_fb_announced = 1;
+    }
+    pthread_mutex_unlock(&s_fb_lock);
+    if (hook)
+        hook();
+}
+
 void pkit_unlock(void)
 {
     rtk_mutex_unlock(pk.lock);
+    if (atomic_load_explicit(&s_fb_put_off, memory_order_relaxed))
+        fb_sequence_ended();
 }
 
 void pkit_set_glyph_source(pkit_glyph_fn fn)
@@ -549,6 +569,14 @@ int pkit_fb_copy_changed(
     uint32_t* dst, int dst_pitch_px, int w, int h, pkit_rect_t* out, uint32_t* gen)
 {
     pthread_mutex_lock(&s_fb_lock);
+    /* A sequence drawn under the kit's lock (a box, a text, a window's
+     * paint) is shown whole or not at all: while one is under way nothing
+     * is copied, and its end calls the change hook again. */
+    if (pk.lock && rtk_mutex_held(pk.lock)) {
+        s_fb_put_off = 1;
+        pthread_mutex_unlock(&s_fb_lock);
+        return 0;
+    }
     if (gen)
         *gen = s_fb_gen;
     s_fb_announced = 0;
@@ -569,6 +597,13 @@ int pkit_fb_copy_changed(
     }
     pthread_mutex_unlock(&s_fb_lock);
     return any;
+}
+
+void pkit_fb_changed_all(void)
+{
+    pthread_mutex_lock(&s_fb_lock);
+    mark_all_changed();
+    pthread_mutex_unlock(&s_fb_lock);
 }
 
 void pkit_set_backlight(int percent)

@@ -22,6 +22,8 @@ typedef struct
     pkit_hwin_t list;
     int first; /* first item shown in the open list */
     int pressed_item;
+    const pkit_bitmap_t* face; /* the closed box's picture, or NULL: the kit's look */
+    int face_button; /* width of the face's button, right of the text */
 } dropdown_t;
 
 /* The open list is a window of its own above everything, pointing back here. */
@@ -81,11 +83,10 @@ static void open_list(pkit_hwin_t h, dropdown_t* d)
     pkit_rect_t wr;
     pkit_window_rect(h, &wr);
     int closed_h = wr.y1 - wr.y0 + 1;
-    int want = d->count * item_h(d) + 2;
-    int room = d->open_h - closed_h;
-    if (room < item_h(d) + 2)
-        room = item_h(d) + 2;
-    int lh = want < room ? want : room;
+    /* whole rows only, as many as the open height leaves room for */
+    int rows = (d->open_h - closed_h - 2) / item_h(d);
+    rows = rows < 1 ? 1 : rows > d->count ? d->count : rows;
+    int lh = rows * item_h(d) + 2;
     int y = (d->ex_flags & PKIT_DROPDOWN_CF_UP) ? wr.y0 - lh : wr.y1 + 1;
     d->list = pkit_create_window(
         wr.x0, y, wr.x1 - wr.x0 + 1, lh, 0, PKIT_CF_STAYONTOP, list_proc, (int)sizeof(list_t));
@@ -203,6 +204,17 @@ static void dd_proc(pkit_msg_t* m)
         pkit_rect_t r;
         pkit_client_rect(m->win, &r);
         int state = d->list ? PKIT_DROPDOWN_CI_SELFOCUS : PKIT_DROPDOWN_CI_UNSEL;
+        if (d->face && d->face->data) {
+            pkit_draw_bitmap(d->face, 0, 0);
+            if (d->sel >= 0 && d->sel < d->count) {
+                pkit_set_color(d->fg[state]);
+                pkit_set_font(d->font);
+                pkit_set_text_mode(PKIT_TM_TRANS);
+                pkit_rect_t tr = { 3, 0, (int16_t)(r.x1 - d->face_button - 2), r.y1 };
+                pkit_disp_string_in_rect(d->items[d->sel], &tr, d->align);
+            }
+            break;
+        }
         pkit_set_bk_color(d->bk[state]);
         pkit_clear();
         int btn = r.y1 + 1; /* square arrow button at the right */
@@ -341,16 +353,31 @@ int pkit_dropdown_get_sel(pkit_hwin_t h)
     return s;
 }
 
+/* The box's height: the face's, or the font's with a margin. */
+static void fit_height(pkit_hwin_t h, const dropdown_t* d)
+{
+    pkit_window_t* w = pkit__win(h);
+    if (w)
+        pkit__place(h, w->rect.x0 - pk.wins[w->parent].rect.x0,
+            w->rect.y0 - pk.wins[w->parent].rect.y0, w->rect.x1 - w->rect.x0 + 1,
+            d->face ? d->face->h : d->font->height + 4);
+}
+
+void pkit_dropdown_set_face(pkit_hwin_t h, const pkit_bitmap_t* face, int button_w)
+{
+    WITH_DD(h, {
+        d->face = face;
+        d->face_button = button_w < 0 ? 0 : button_w;
+        fit_height(h, d);
+    });
+}
+
 void pkit_dropdown_set_font(pkit_hwin_t h, const pkit_font_t* f)
 {
     WITH_DD(h, {
         if (f) {
             d->font = f;
-            pkit_window_t* w = pkit__win(h);
-            if (w)
-                pkit__place(h, w->rect.x0 - pk.wins[w->parent].rect.x0,
-                    w->rect.y0 - pk.wins[w->parent].rect.y0, w->rect.x1 - w->rect.x0 + 1,
-                    f->height + 4);
+            fit_height(h, d);
         }
     });
 }

@@ -15,7 +15,7 @@
 #define PKIT_WF_VISIBLE PKIT_CF_SHOW
 #define PKIT_WF_STAYONTOP PKIT_CF_STAYONTOP
 #define PKIT_WF_DISABLED 0x100u
-#define PKIT_WF_TRANSPARENT 0x200u /* the parent shows through: repaint it first */
+#define PKIT_WF_TRANSPARENT PKIT_CF_TRANSPARENT /* the parent shows through: repaint it first */
 #define PKIT_WF_NOFOCUS 0x400u
 
 /* A widget kind: a const record of callbacks. */

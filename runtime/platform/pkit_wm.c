@@ -359,7 +359,7 @@ pkit_hwin_t pkit_create_window(int x, int y, int w, int h, pkit_hwin_t parent, u
     int ox = pk.wins[p].rect.x0, oy = pk.wins[p].rect.y0;
     win->rect = (pkit_rect_t) { (int16_t)(ox + x), (int16_t)(oy + y), (int16_t)(ox + x + w - 1),
         (int16_t)(oy + y + h - 1) };
-    win->flags = flags & (PKIT_WF_VISIBLE | PKIT_WF_STAYONTOP);
+    win->flags = flags & (PKIT_WF_VISIBLE | PKIT_WF_STAYONTOP | PKIT_WF_TRANSPARENT);
     win->cb = cb;
     win->first_child = win->next = -1;
     if (extra_bytes > 0) {

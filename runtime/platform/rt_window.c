@@ -19,6 +19,7 @@ struct rt_window
     uint32_t shown_gen;
     SDL_Surface* surface; /* the one last shown: another one needs all */
     int dirty;
+    int held; /* the left button went down in the window and is not up yet */
     rt_press_fn press;
 };
 
@@ -26,8 +27,9 @@ rt_window_t* rt_window_open(const char* title, int w, int h, int top)
 {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0)
         return NULL;
-    /* a release outside the window is not seen: no capture while pressed */
-    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    /* the mouse is captured while its button is held, so that the release
+     * reaches the window wherever it happens */
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     rt_window_t* rw = calloc(1, sizeof *rw);
     if (!rw)
         return NULL;
@@ -49,14 +51,24 @@ void rt_window_on_press(rt_window_t* rw, rt_press_fn press)
     rw->press = press;
 }
 
-/* A press the window reports: to the handler above it, or to the kit. */
+/* A press the window reports: to the handler above it, or to the kit. A
+ * finger cannot leave the panel: a point off the window is taken at its edge. */
 static void pressed(const rt_window_t* rw, int x, int y)
 {
+    x = x < 0 ? 0 : x >= rw->w ? rw->w - 1 : x;
+    y = y < 0 ? 0 : y >= rw->h ? rw->h - 1 : y;
     if (rw->press) {
         rw->press(x, y);
         return;
     }
     pkit_pointer_t p = { x, y, 1 };
+    pkit_store_pointer(&p);
+}
+
+static void released(rt_window_t* rw)
+{
+    rw->held = 0;
+    pkit_pointer_t p = { -1, -1, 0 };
     pkit_store_pointer(&p);
 }
 
@@ -72,7 +84,8 @@ void rt_window_warn(const char* title, const char* text)
 }
 
 /* Copies the frame buffer to the window when it changed or was exposed:
- * only the area drawn since the last copy, unless the window needs all. */
+ * only the area drawn since the last copy, unless the window needs all. A
+ * copy the kit puts off (a drawing sequence under way) is taken later. */
 static void blit(rt_window_t* rw)
 {
     int side = pkit_fb_side();
@@ -80,17 +93,14 @@ static void blit(rt_window_t* rw)
     if (side <= 0)
         return;
     SDL_Surface* s = SDL_GetWindowSurface(rw->win);
-    SDL_Rect area = { 0, 0, rw->w, rw->h };
-    if (rw->dirty || s != rw->surface) {
-        rw->shown_gen = pkit_fb_copy(rw->pixels, rw->w, 0, 0, w, h);
-        pkit_rect_t ignored;
-        pkit_fb_copy_changed(rw->pixels, rw->w, w, h, &ignored, NULL); /* all of it is shown */
-    } else {
-        pkit_rect_t r;
-        if (!pkit_fb_copy_changed(rw->pixels, rw->w, w, h, &r, &rw->shown_gen))
-            return;
-        area = (SDL_Rect) { r.x0, r.y0, r.x1 - r.x0 + 1, r.y1 - r.y0 + 1 };
-    }
+    int all = rw->dirty || s != rw->surface;
+    if (all)
+        pkit_fb_changed_all();
+    pkit_rect_t r;
+    if (!pkit_fb_copy_changed(rw->pixels, rw->w, w, h, &r, &rw->shown_gen))
+        return; /* nothing new, or not yet */
+    SDL_Rect area = all ? (SDL_Rect) { 0, 0, rw->w, rw->h }
+                        : (SDL_Rect) { r.x0, r.y0, r.x1 - r.x0 + 1, r.y1 - r.y0 + 1 };
     rw->surface = s;
     if (!s)
         return;
@@ -225,6 +235,9 @@ static int handle(rt_window_t* rw, const SDL_Event* ev)
         if (ev->window.event == SDL_WINDOWEVENT_EXPOSED
             || ev->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             rw->dirty = 1;
+        /* a window that loses the mouse sees no release: the touch ends */
+        if (ev->window.event == SDL_WINDOWEVENT_FOCUS_LOST && rw->held)
+            released(rw);
         break;
     case SDL_KEYDOWN: {
         int key = kit_key(ev->key.keysym.sym);
@@ -236,18 +249,41 @@ static int handle(rt_window_t* rw, const SDL_Event* ev)
         store_text(ev->text.text);
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (ev->button.button == SDL_BUTTON_LEFT && inside(rw, ev->button.x, ev->button.y))
+        if (ev->button.button == SDL_BUTTON_LEFT && inside(rw, ev->button.x, ev->button.y)) {
+            rw->held = 1;
             pressed(rw, ev->button.x, ev->button.y);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        /* a held touch moves as a finger moves over the panel; a button that
+         * came up unseen ends it */
+        if (rw->held) {
+            if (ev->motion.state & SDL_BUTTON_LMASK)
+                pressed(rw, ev->motion.x, ev->motion.y);
+            else
+                released(rw);
+        }
         break;
     case SDL_MOUSEBUTTONUP:
-        if (ev->button.button == SDL_BUTTON_LEFT && inside(rw, ev->button.x, ev->button.y)) {
-            pkit_pointer_t p = { -1, -1, 0 };
-            pkit_store_pointer(&p);
-        }
+        if (ev->button.button == SDL_BUTTON_LEFT)
+            released(rw);
         break;
     default:
         break;
     }
+    return 1;
+}
+
+int rt_window_pump(rt_window_t* rw)
+{
+    if (!rw)
+        return 0;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev))
+        if (!handle(rw, &ev))
+            return 0;
+    if (rw->dirty || pkit_fb_generation() != rw->shown_gen)
+        blit(rw);
     return 1;
 }
 

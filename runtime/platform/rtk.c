@@ -735,6 +735,16 @@ void rtk_mutex_unlock(rtk_mutex_t* m)
     pthread_mutex_unlock(&k.m);
 }
 
+int rtk_mutex_held(rtk_mutex_t* m)
+{
+    if (!m)
+        return 0;
+    pthread_mutex_lock(&k.m);
+    int held = !mutex_free(m);
+    pthread_mutex_unlock(&k.m);
+    return held;
+}
+
 void rtk_mutex_destroy(rtk_mutex_t* m)
 {
     if (!m)

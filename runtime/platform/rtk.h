@@ -108,6 +108,8 @@ int rtk_sem_pend_timeout(rtk_sem_t* sem, uint32_t ticks);
 rtk_mutex_t* rtk_mutex_create(void);
 void rtk_mutex_lock(rtk_mutex_t* m);
 void rtk_mutex_unlock(rtk_mutex_t* m);
+/* 1 while any task or thread holds the mutex. */
+int rtk_mutex_held(rtk_mutex_t* m);
 /* Returns a mutex that nobody holds or waits for to the pool. */
 void rtk_mutex_destroy(rtk_mutex_t* m);
 

@@ -123,6 +123,7 @@ static void TouchTask(void* arg)
     for (;;) {
         run_touch_state_machine();
         run_window_manager();
+        rt_touch_press_tick();
         ServeScreenRequests();
         ServeReturnRequest();
         RefreshSystemWindowItems();
@@ -146,6 +147,7 @@ static void serve_ui_requests(void)
         CreateWindowButtons();
     }
     if (UiRequest[8] && !UiRequest[7] && PopupOpen) {
+        RedrawScreenUnderPopup();
         int base = rt_base_part_count();
         pkit_hwin_t old = pkit_select_window(PopupWindow);
         rtk_sched_lock();

@@ -3,6 +3,8 @@
 #include <rt_link.h>
 #include <rt_testapi.h>
 
+#include <QtGlobal>
+
 #include <QDir>
 #include <QFile>
 
@@ -139,4 +141,48 @@ void pump(int virtualMs, int stepMs)
         rt_test_advance(uint32_t(stepMs));
         usleep(1500);
     }
+}
+
+uint32_t shownColour(uint32_t rgb)
+{
+    // the panel keeps 5, 6 and 5 bits of red, green and blue
+    return (rgb >> 19 & 0x1F) << 19 | (rgb >> 10 & 0x3F) << 10 | (rgb >> 3 & 0x1F) << 3;
+}
+
+bool commBoxDrawn(const std::function<uint32_t(int, int)>& pixel, QString* why)
+{
+    auto no = [&](const char* w) {
+        if (why)
+            *why = w;
+        return false;
+    };
+    // the client of the frame at (100, 60, 600 x 360), under its title bar
+    const int x0 = 104, x1 = 695, y0 = 96;
+    const uint32_t white = shownColour(0xFFFFFF), red = shownColour(0xFF0000);
+    if (pixel(x0 + 4, 400) != white || pixel(x1 - 4, 400) != white)
+        return no("no white client");
+    int left = -1, right = -1;
+    for (int y = y0; y < y0 + 24; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (pixel(x, y) == 0x000000u) {
+                left = left < 0 || x < left ? x : left;
+                right = x > right ? x : right;
+            }
+    if (left < 0)
+        return no("no title");
+    if (right - left < 150) // "Communicate Error" in the 24-pixel font
+        return no("title cut");
+    if (qAbs((left - x0) - (x1 - right)) > 40)
+        return no("title not centred");
+    int lines = 0;
+    for (int k = 0; k < 6; ++k) {
+        bool inked = false;
+        for (int y = y0 + 40 + 24 * k; y < y0 + 64 + 24 * k && !inked; ++y)
+            for (int x = x0; x <= x1 && !inked; ++x)
+                inked = pixel(x, y) == red;
+        lines += inked;
+    }
+    if (lines < 4)
+        return no("port lines missing");
+    return true;
 }

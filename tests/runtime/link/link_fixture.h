@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Port settings of a Modbus RTU master on COM1 at 115200 baud, station 1,
 // written into the fixture's system file (4998 bytes).
 void setModbusPort(uint8_t* sys, int family = 1, int model = 2, int retries = 3,
@@ -36,3 +38,11 @@ template <typename F> bool pumpUntil(F cond, int virtualMs, int stepMs = 24)
     }
     return cond();
 }
+
+// An RGB colour as the panel's 16-bit frame shows it.
+uint32_t shownColour(uint32_t rgb);
+
+// The communication error box as a frame shows it (pixel gives the frame's
+// pixels): its white client, the title in black, whole and centred on the
+// client's top line, and four red port lines under it.
+bool commBoxDrawn(const std::function<uint32_t(int, int)>& pixel, QString* why = nullptr);

@@ -68,53 +68,7 @@ class TestOutage : public QObject
         return n;
     }
 
-    // An RGB colour as the panel's 16-bit frame shows it.
-    static uint32_t shownColour(uint32_t rgb)
-    {
-        return rt_fixture_rgb(
-            uint16_t((rgb >> 19 & 0x1F) << 11 | (rgb >> 10 & 0x3F) << 5 | (rgb >> 3 & 0x1F)));
-    }
-
-    // The communication error box as the frame buffer shows it: its white
-    // client, the title in black, whole and centred on the client's top
-    // line, and four red port lines under it.
-    static bool boxDrawn(QString* why = nullptr)
-    {
-        auto no = [&](const char* w) {
-            if (why)
-                *why = w;
-            return false;
-        };
-        // the client of the frame at (100, 60, 600 x 360), under its title bar
-        const int x0 = 104, x1 = 695, y0 = 96;
-        const uint32_t white = shownColour(0xFFFFFF), red = shownColour(0xFF0000);
-        if (rt_test_pixel(x0 + 4, 400) != white || rt_test_pixel(x1 - 4, 400) != white)
-            return no("no white client");
-        int left = -1, right = -1;
-        for (int y = y0; y < y0 + 24; ++y)
-            for (int x = x0; x <= x1; ++x)
-                if (rt_test_pixel(x, y) == 0x000000u) {
-                    left = left < 0 || x < left ? x : left;
-                    right = x > right ? x : right;
-                }
-        if (left < 0)
-            return no("no title");
-        if (right - left < 150) // "Communicate Error" in the 24-pixel font
-            return no("title cut");
-        if (qAbs((left - x0) - (x1 - right)) > 40)
-            return no("title not centred");
-        int lines = 0;
-        for (int k = 0; k < 6; ++k) {
-            bool inked = false;
-            for (int y = y0 + 40 + 24 * k; y < y0 + 64 + 24 * k && !inked; ++y)
-                for (int x = x0; x <= x1 && !inked; ++x)
-                    inked = rt_test_pixel(x, y) == red;
-            lines += inked;
-        }
-        if (lines < 4)
-            return no("port lines missing");
-        return true;
-    }
+    static bool boxDrawn(QString* why = nullptr) { return commBoxDrawn(rt_test_pixel, why); }
 
     // With PANELWEFT_SHOTS set, the frame as a PPM picture for a look.
     static void saveFrame(const QString& name)

@@ -557,6 +557,36 @@ private slots:
         QVERIFY(!pkit_fb_copy_changed(kept.data(), w, w, h, &r, nullptr));
     }
 
+    // What is drawn under the kit's lock reaches a window's copy whole: a
+    // copy asked for while the lock is held (here by the drawing thread's own
+    // change hook, the soonest a window can look) takes nothing, and the
+    // lock's release announces the change again.
+    void sequenceUnderTheLockIsCopiedWhole()
+    {
+        const int w = 800, h = 480;
+        static std::vector<uint32_t> kept;
+        static QVector<QPair<uint32_t, uint32_t>> seen; // the two fills' pixels per copy
+        kept.assign(size_t(w) * h, 0);
+        seen.clear();
+        pkit_rect_t r;
+        pkit_fb_copy_changed(kept.data(), w, w, h, &r, nullptr);
+        pkit_fb_set_change_hook([] {
+            pkit_rect_t area;
+            if (pkit_fb_copy_changed(kept.data(), 800, 800, 480, &area, nullptr))
+                seen << qMakePair(kept[size_t(10 * 800 + 10)], kept[size_t(300 * 800 + 300)]);
+        });
+        pkit_set_color(0xFFFFFF);
+        pkit_lock();
+        pkit_fill_rect(0, 0, 99, 99);
+        pkit_fill_rect(200, 200, 399, 399);
+        QVERIFY(seen.isEmpty());
+        pkit_unlock();
+        pkit_fb_set_change_hook(nullptr);
+        const uint32_t white = pkit_fb_pixel(10, 10);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first(), qMakePair(white, white));
+    }
+
     // The simulation window copies the visible screen on its own thread while
     // the runtime draws. Every copy must show one whole frame: all of one
     // fill, and the fill that the generation it returns belongs to.

@@ -7,6 +7,7 @@
 
 #include <pkit.h>
 #include <rt_actions.h>
+#include <rt_bytes.h>
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
@@ -139,6 +140,80 @@ private slots:
                 marked += rt_test_pixel(xx, yy) != back;
         }
         QCOMPARE(marked > 0, inLeftQuarter);
+    }
+
+    // The closed box is as high as the control, its arrow button where the
+    // designer draws it; the open list holds whole rows of its font, each
+    // with its item's text, none cut at the list's edge.
+    void boxAndRowsAsPlaced_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("rowHeight"); // the list font's and 2
+        QTest::newRow("12") << 12 << 14;
+        QTest::newRow("16") << 16 << 18;
+        QTest::newRow("24") << 24 << 26;
+        QTest::newRow("32") << 32 << 34;
+    }
+    void boxAndRowsAsPlaced()
+    {
+        QFETCH(int, size);
+        QFETCH(int, rowHeight);
+        auto* scene = mainScene();
+        auto* list = new DropDownListItem;
+        list->attr.nStatusCount = 6;
+        list->attr.entries.clear();
+        for (int i = 0; i < 6; ++i)
+            list->attr.entries << DropDownEntry { i, QString::number(i),
+                { QString("W%1").arg(i) } };
+        list->attr.style().nFontSize = qint16(size);
+        list->buildShape();
+        // placed as a user drags it out: 216 x 45
+        list->setScale(1.0);
+        list->setTransform(QTransform::fromScale(2.0, 2.5));
+        const int x = 300, y = 100;
+        list->setPos(x, y);
+        scene->addSceneItem(list, 1);
+        const QRect placed = list->sceneBoundingRect().toAlignedRect();
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        rt_test_advance(500);
+        pkit_hwin_t window = rt_dropdown_window(0);
+        QVERIFY(window != 0);
+        pkit_rect_t box;
+        pkit_window_rect(window, &box);
+        // the control's picture, its outline included, is the box
+        QCOMPARE(box.y1 - box.y0 + 1, int(rt_u16(rt_part(0), 10)));
+        QVERIFY(box.y1 - box.y0 + 1 >= placed.height());
+        // the designer's arrow button: (100, 200, 200) right of 84/108
+        auto shown = [](int r, int g, int b) {
+            return quint32((r >> 3) << 3) << 16 | quint32((g >> 2) << 2) << 8
+                | quint32((b >> 3) << 3);
+        };
+        QCOMPARE(rt_test_pixel(box.x1 - 3, box.y0 + 2), shown(100, 200, 200));
+        QVERIFY(rt_test_pixel(box.x0 + placed.width() * 84 / 108 - 6, box.y0 + 2)
+            != shown(100, 200, 200));
+
+        tap(box.x0 + 20, box.y0 + 10);
+        QVERIFY(pkit_dropdown_is_open(window));
+        rt_test_advance(200);
+        // the list's frame (grey) runs down its left edge under the box
+        const quint32 frame = shown(0x80, 0x80, 0x80);
+        int height = 0;
+        while (box.y1 + 1 + height < 480 && rt_test_pixel(box.x0, box.y1 + 1 + height) == frame)
+            ++height;
+        QVERIFY2(height > 2 && (height - 2) % rowHeight == 0,
+            qPrintable(QString("a list of %1 pixels").arg(height)));
+        const int rows = (height - 2) / rowHeight;
+        QVERIFY(rows >= 1 && rows <= 6);
+        for (int k = 0; k < rows; ++k) {
+            const int top = box.y1 + 2 + k * rowHeight;
+            const quint32 back = rt_test_pixel(box.x0 + 2, top + 1);
+            int ink = 0;
+            for (int yy = top; yy < top + rowHeight; ++yy)
+                for (int xx = box.x0 + 2; xx < box.x1 - 12; ++xx)
+                    ink += rt_test_pixel(xx, yy) != back;
+            QVERIFY2(ink > 0, qPrintable(QString("row %1 shows no text").arg(k)));
+        }
     }
 };
 

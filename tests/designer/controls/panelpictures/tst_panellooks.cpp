@@ -527,8 +527,8 @@ const QList<KindLooks>& kindLooks()
             };
             k.band = [](int part, const Look&) {
                 QRect r = windowRect(rt_dropdown_window(part));
-                // the text stands left of the arrow button, a square of the box's height
-                return r.adjusted(3, 0, -r.height() - 2, 0);
+                // the text stands left of the arrow button, the right 24 of 108 pixels
+                return r.adjusted(3, 0, -(r.width() - r.width() * 84 / 108) - 2, 0);
             };
             k.sample = false;
             k.byColour = true;
