@@ -260,6 +260,7 @@ bool BuildController::startCompile()
     ctx.model = model;
     ctx.modelName = settings.sPanelModel;
     ctx.projectFile = m_hooks.projectFile ? m_hooks.projectFile() : QString();
+    ctx.initialScreen = ProjectChecks::initialScreen(m_session.scenes(), sys);
     ctx.english = bEnglishUi;
     ctx.offlineSimulation = m_compileThread->mode() == CompileThrd::ModeOffline;
     // One driver per port that carries a protocol, the list a download sends.

@@ -65,6 +65,9 @@ struct CompileContext
     PanelModelInfo model;
     QString modelName;
     QString projectFile;
+    // The screen the panel starts on when the project names no initial
+    // screen (ProjectChecks::initialScreen); empty: none.
+    QString initialScreen;
     // Names of the project's script records in list order (their positions
     // link macro entries to their code).
     QStringList scriptNames;
