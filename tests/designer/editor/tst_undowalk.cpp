@@ -24,8 +24,11 @@
 #include "document/projectdocument.h"
 #include "document/projectsession.h"
 #include "editor/controlpreviewdialog.h"
+#include "editor/findaddrdlg.h"
 #include "editor/pastecommand.h"
 #include "editor/projectgraphdlg.h"
+#include "editor/projecttree.h"
+#include "editor/tablemovedcommand.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
 #include "items/controlkind.h"
@@ -56,6 +59,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -63,6 +67,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeWidgetItem>
 #include <QUndoStack>
 #include <QtTest>
 #include <functional>
@@ -579,6 +584,21 @@ struct RowFiller
 
 QVector<Row> editRows();
 
+// One edit through the project tree: a double click on one of its fixed
+// nodes or one of its requests. `command` names the step the undo stack
+// records; empty, the edit is one the stack does not record (a screen's or
+// keyboard's own settings, the system settings, the languages, macros,
+// alarms, data logs and recipes opened are changed for good).
+struct ProjectEdit
+{
+    QString name;
+    QString command;
+    Gesture prepare;
+    Gesture gesture;
+};
+
+QVector<ProjectEdit> treeEdits();
+
 } // namespace
 
 Q_DECLARE_METATYPE(Gesture)
@@ -599,6 +619,10 @@ private slots:
     void shapeOfEveryTool();
     void dialogEditOfEveryKind_data();
     void dialogEditOfEveryKind();
+    void dividerDragOfEveryKind_data();
+    void dividerDragOfEveryKind();
+    void projectEdits_data();
+    void projectEdits();
     void flowBlockEditedUndoneAndCompiled_data();
     void flowBlockEditedUndoneAndCompiled();
 
@@ -678,8 +702,9 @@ void TestUndoWalk::everyCommandHasARow()
     for (const Row& row : editRows())
         walked.insert(row.command);
     // Walked by their own tests, with the fixtures they need.
-    const QSet<QString> elsewhere { QStringLiteral("tableMovedCommand"),
-        QStringLiteral("ReplaceTextsCommand"), QStringLiteral("DeleteRecipeCommand") };
+    walked.insert(QStringLiteral("tableMovedCommand")); // the divider drags
+    for (const ProjectEdit& edit : treeEdits())
+        walked.insert(edit.command);
     const QRegularExpression declared(
         QStringLiteral(R"(class\s+(\w+)(?:\s+final)?\s*:\s*public\s+(QUndoCommand|\w+Command)\b)"));
     QStringList missing;
@@ -694,8 +719,7 @@ void TestUndoWalk::everyCommandHasARow()
         while (match.hasNext()) {
             const QString name = match.next().captured(1);
             ++found;
-            if (!walked.contains(name) && !elsewhere.contains(name)
-                && !kBaseCommands.contains(name))
+            if (!walked.contains(name) && !kBaseCommands.contains(name))
                 missing << name;
         }
     }
@@ -768,6 +792,33 @@ QVector<Row> editRows()
     });
     newRow("shape properties") << "ModifyBaseItemCommand" << none
                                << Gesture([](Walk& k) { k.w->editor().openItemProperties(k.b); });
+    // A text a switch shows, replaced by another.
+    const Gesture placedSwitch = [](Walk& k) {
+        std::unique_ptr<QGraphicsItem> made(newControl(ItemIds::KindSwitch));
+        QVERIFY(made);
+        k.w->editor().setPendingItem(made.get());
+        Driver(k.scene).drag(QPointF(560, 120), QPointF(680, 200));
+        k.control = k.scene->selectedItems().value(0);
+        QVERIFY(k.control);
+        k.scene->clearSelection();
+    };
+    newRow("find and replace") << "ReplaceTextsCommand" << placedSwitch << Gesture([](Walk& k) {
+        auto* control = dynamic_cast<QItemGroup*>(k.control);
+        QVERIFY(control);
+        const QString shown = control->textTable().texts.value(0);
+        QVERIFY2(!shown.isEmpty(), "the switch shows no text");
+        answerDialogs([shown](QDialog& d) {
+            QVERIFY(qobject_cast<FindAddrDlg*>(&d));
+            clicked("radioButton_3")(d);
+            if (auto* find = field<QLineEdit>(d, "m_addrinputedit"))
+                find->setText(shown);
+            typed("replaceEdit", "Blend")(d);
+            clicked("m_ok")(d);
+        });
+        k.slot("OnFindAddressDlg");
+        QVERIFY2(g_fieldFault.isEmpty(), qPrintable(g_fieldFault));
+        QVERIFY(control->textTable().texts.contains(QStringLiteral("Blend")));
+    });
     // The project tree.
     using R = ProjectTreeController::Request;
     auto request = [](R r) {
@@ -1005,6 +1056,233 @@ void TestUndoWalk::dialogEditOfEveryKind()
             QVERIFY2(g_fieldFault.isEmpty(), qPrintable(g_fieldFault));
             QVERIFY2(k.editor->boxes.isEmpty(), qPrintable(k.editor->boxes.join('\n')));
         });
+}
+
+void TestUndoWalk::dividerDragOfEveryKind_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code : ControlKinds::codes()) {
+        const ControlKind* kind = ControlKinds::find(code);
+        if (kind && kind->dividers.on)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(code).arg(
+                QString::fromUtf8(kind->englishName ? kind->englishName : ""))))
+                << code;
+    }
+}
+
+// Each table-like kind placed, then its first divider dragged: one step,
+// walked as the others.
+void TestUndoWalk::dividerDragOfEveryKind()
+{
+    QFETCH(int, code);
+    walk(
+        [code](Walk& k) {
+            if (!ControlKinds::find(code)->propertyDialog) {
+                // As an older file holds it.
+                const auto stored = storedForm(code);
+                QVERIFY2(stored, "no stored form of this kind that nothing makes");
+                QGraphicsItem* item = stored();
+                // Its captions and column lines named as the designer that
+                // made it named them.
+                int captions = 0;
+                QList<qreal> edges;
+                for (QGraphicsItem* child : item->childItems()) {
+                    if (child->type() == ItemIds::SimpleTextType) {
+                        child->setData(ItemIds::NameKey, QStringLiteral("Text%1").arg(++captions));
+                        if (child->boundingRect().left() > 0)
+                            edges << child->boundingRect().left();
+                    }
+                }
+                auto* group = dynamic_cast<QItemGroup*>(item);
+                QVERIFY(group);
+                const qreal height = item->boundingRect().height();
+                for (int i = 0; i < edges.size(); ++i) {
+                    auto* line = new QLineItem(
+                        polyline({ { edges[i], 0 }, { edges[i], height } }), nullptr);
+                    line->setData(ItemIds::NameKey, QStringLiteral("VLine%1").arg(i + 1));
+                    group->addToGroup(line);
+                }
+                k.control = addShape(k.scene, item, QPointF(560, 120));
+            } else {
+                std::unique_ptr<QGraphicsItem> made(newControl(code));
+                QVERIFY2(made, "its dialog makes no control");
+                k.w->editor().setPendingItem(made.get());
+                Driver(k.scene).drag(QPointF(560, 120), QPointF(680, 200));
+                k.control = k.scene->selectedItems().value(0);
+            }
+            QVERIFY2(k.control, "nothing placed");
+            k.scene->clearSelection();
+        },
+        [](Walk& k) {
+            // A column divider, else a row divider, inside the frame.
+            const QRectF frame = k.control->sceneBoundingRect();
+            for (const char* line : { "VLine", "HLine" }) {
+                const bool column = line[0] == 'V';
+                for (QGraphicsItem* child : k.control->childItems()) {
+                    if (!child->data(ItemIds::NameKey).toString().contains(QLatin1String(line)))
+                        continue;
+                    const QPointF corner = child->boundingRect().topLeft() + child->scenePos();
+                    const QPointF from = column ? QPointF(corner.x(), frame.center().y())
+                                                : QPointF(frame.center().x(), corner.y());
+                    if (!frame.adjusted(6, 6, -6, -6).contains(from))
+                        continue;
+                    k.select({ k.control });
+                    Driver(k.scene).drag(from, from + (column ? QPointF(12, 0) : QPointF(0, 8)));
+                    return;
+                }
+            }
+            QStringList names;
+            for (QGraphicsItem* child : k.control->childItems())
+                names << child->data(ItemIds::NameKey).toString();
+            QFAIL(qPrintable(
+                QStringLiteral("no divider inside the frame among: ") + names.join(',')));
+        });
+    const QUndoCommand* made = k.stack()->command(k.stack()->index() - 1);
+    QVERIFY(made);
+    QVERIFY2(typeid(*made) == typeid(tableMovedCommand), typeid(*made).name());
+}
+
+namespace {
+
+// What a user changes in a project dialog: the first spin box one step up,
+// else the first check box, else nothing.
+void oneProjectField(QDialog& d)
+{
+    for (QSpinBox* spin : d.findChildren<QSpinBox*>()) {
+        if (spin->isEnabled() && !spin->isHidden() && !spin->isReadOnly()) {
+            spin->setValue(spin->value() < spin->maximum() ? spin->value() + 1 : spin->minimum());
+            return;
+        }
+    }
+    for (QCheckBox* check : d.findChildren<QCheckBox*>()) {
+        if (check->isEnabled() && !check->isHidden()) {
+            check->click();
+            return;
+        }
+    }
+}
+
+QTreeWidgetItem* firstChild(Walk& k, ProjectTree::Node node)
+{
+    // The master node itself when it holds no entry.
+    QTreeWidgetItem* parent = k.w->tree()->node(node);
+    return parent && parent->childCount() ? parent->child(0) : parent;
+}
+
+QVector<ProjectEdit> treeEdits()
+{
+    QVector<ProjectEdit> edits;
+    const Gesture none = [](Walk&) {};
+    // The fixed nodes, double clicked.
+    static const char* const nodeNames[] = { "Root", "Connections", "Screens", "Windows",
+        "Keyboards", "StartScreen", "SystemSettings", "Parameters", "PanelStatus", "PlcControl",
+        "Clock", "FileProtection", "Languages", "DataCollection", "Alarms", "BitAlarms",
+        "ConditionAlarms", "Macros", "GlobalMacro", "InitMacro", "Recipes", "DataTransfer" };
+    static_assert(std::size(nodeNames) == ProjectTree::NodeCount, "a node without a name");
+    for (int n = 0; n < ProjectTree::NodeCount; ++n) {
+        const auto node = ProjectTree::Node(n);
+        edits.append({ QStringLiteral("double click %1").arg(QLatin1String(nodeNames[n])),
+            QString(), none, Gesture([node](Walk& k) {
+                answerDialogs(oneProjectField);
+                k.w->treeController()->doubleClicked(k.w->tree()->node(node));
+            }) });
+    }
+    // The requests of the menus, on the node they come from.
+    using R = ProjectTreeController::Request;
+    const QMap<R, QString> recorded { { R::NewScreen, QStringLiteral("AddSceneCommand") },
+        { R::CopyScreen, QStringLiteral("AddSceneCommand") },
+        { R::DeleteScreen, QStringLiteral("DeleteSceneCommand") },
+        { R::NewWindow, QStringLiteral("AddWindowCommand") },
+        { R::CopyWindow, QStringLiteral("AddWindowCommand") },
+        { R::DeleteWindow, QStringLiteral("DeleteWindowCommand") },
+        { R::DeleteRecipe, QStringLiteral("DeleteRecipeCommand") } };
+    auto emitted = [](R r, ProjectTree::Node under, FieldChange change) {
+        return Gesture([r, under, change](Walk& k) {
+            answerDialogs(change);
+            QTreeWidgetItem* node = firstChild(k, under);
+            QVERIFY2(node, "no entry to request it on");
+            emit k.w->treeController()->requested(r, node, 0);
+        });
+    };
+    const Gesture newWindow = emitted(R::NewWindow, ProjectTree::Screens, {});
+    const Gesture newScreen = emitted(R::NewScreen, ProjectTree::Screens, {});
+    const QMetaEnum requests = QMetaEnum::fromType<R>();
+    for (int i = 0; i < requests.keyCount(); ++i) {
+        const auto r = R(requests.value(i));
+        const bool window = r == R::CopyWindow || r == R::DeleteWindow || r == R::WindowProperty
+            || r == R::OpenWindow;
+        const bool copy = r == R::CopyScreen || r == R::CopyWindow;
+        const ProjectTree::Node under = r == R::DeleteRecipe || r == R::OpenRecipe
+            ? ProjectTree::Recipes
+            : r == R::OpenDataLog || r == R::DeleteDataLog ? ProjectTree::DataCollection
+            : window                                       ? ProjectTree::Windows
+                                                           : ProjectTree::Screens;
+        // A copy is named; the other recorded edits take the dialog's
+        // defaults, the unrecorded ones one field changed.
+        const FieldChange change = copy ? typed("lineEdit", "Copy")
+            : recorded.contains(r)      ? FieldChange()
+                                        : FieldChange(oneProjectField);
+        edits.append(
+            { QStringLiteral("request %1").arg(QLatin1String(requests.key(i))), recorded.value(r),
+                window                     ? newWindow
+                    : r == R::DeleteScreen ? newScreen
+                                           : none,
+                emitted(r, under, change) });
+    }
+    return edits;
+}
+
+} // namespace
+
+void TestUndoWalk::projectEdits_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Gesture>("prepare");
+    QTest::addColumn<Gesture>("gesture");
+    for (const ProjectEdit& edit : treeEdits())
+        QTest::newRow(qPrintable(edit.name)) << edit.command << edit.prepare << edit.gesture;
+}
+
+// Every edit of the project tree. One the stack records is one step, walked
+// as the others; one it does not record adds no step, and the step before
+// it (a control's dialog edit, or the window a window's entry needs)
+// undone and redone gives back the project the edit left, or the edit has
+// ended the history.
+void TestUndoWalk::projectEdits()
+{
+    QFETCH(QString, command);
+    QFETCH(Gesture, prepare);
+    QFETCH(Gesture, gesture);
+    g_fieldFault.clear();
+    // A file asked for is not given.
+    const auto noFile = [](const QString&, const QString&, const QString&) { return QString(); };
+    Prompter::setOpenFileHandler(noFile);
+    Prompter::setSaveFileHandler(noFile);
+    if (!command.isEmpty()) {
+        walk(prepare, gesture);
+        const QUndoCommand* made = k.stack()->command(k.stack()->index() - 1);
+        QVERIFY(made);
+        QVERIFY2(QString::fromLatin1(typeid(*made).name()).contains(command), typeid(*made).name());
+        return;
+    }
+    answerDialogs(fieldChanges().value(ItemIds::KindSwitch));
+    emit k.scene->DoubleClickItem(k.control);
+    confirmDialogs();
+    prepare(k);
+    Prompter::setDialogHandler(nullptr);
+    QVERIFY(k.stack()->canUndo());
+    const int steps = k.stack()->index();
+    gesture(k);
+    Prompter::setDialogHandler(nullptr);
+    QCOMPARE(ZudDrawTool::s_drawMode, 0);
+    if (k.stack()->count() == 0)
+        return; // the edit ended the history
+    QCOMPARE(k.stack()->index(), steps);
+    const QByteArray after = k.saved();
+    QVERIFY(!after.startsWith("not "));
+    k.stack()->undo();
+    k.stack()->redo();
+    QCOMPARE(k.saved(), after);
 }
 
 void TestUndoWalk::flowBlockEditedUndoneAndCompiled_data()
