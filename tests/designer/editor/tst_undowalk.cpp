@@ -584,8 +584,9 @@ struct RowFiller
 
 QVector<Row> editRows();
 
-// One edit through the project tree: a double click on one of its fixed
-// nodes or one of its requests. `command` names the step the undo stack
+// One edit of the project's own records: a double click on one of the
+// tree's fixed nodes, one of the tree's requests, or a project dialog of
+// the main menu. `command` names the step the undo stack
 // records; empty, the edit is one the stack does not record (a screen's or
 // keyboard's own settings, the system settings, the languages, macros,
 // alarms, data logs and recipes opened are changed for good).
@@ -1187,7 +1188,17 @@ QVector<ProjectEdit> treeEdits()
                 k.w->treeController()->doubleClicked(k.w->tree()->node(node));
             }) });
     }
-    // The requests of the menus, on the node they come from.
+    // The project's dialogs of the main menu.
+    for (const char* slot :
+        { "tree_digitAlarm", "handleCondAlarm", "slotOpenMacro", "on_action_macro_admin_triggered",
+            "OnDisplayAddrUseDlg", "on_action_ProLib_triggered" }) {
+        edits.append({ QStringLiteral("menu %1").arg(QLatin1String(slot)), QString(), none,
+            Gesture([slot](Walk& k) {
+                answerDialogs(oneProjectField);
+                k.slot(slot);
+            }) });
+    }
+    // The requests of the tree's menus, on the node they come from.
     using R = ProjectTreeController::Request;
     const QMap<R, QString> recorded { { R::NewScreen, QStringLiteral("AddSceneCommand") },
         { R::CopyScreen, QStringLiteral("AddSceneCommand") },
@@ -1243,7 +1254,7 @@ void TestUndoWalk::projectEdits_data()
         QTest::newRow(qPrintable(edit.name)) << edit.command << edit.prepare << edit.gesture;
 }
 
-// Every edit of the project tree. One the stack records is one step, walked
+// Every edit of the project's records. One the stack records is one step, walked
 // as the others; one it does not record adds no step, and the step before
 // it (a control's dialog edit, or the window a window's entry needs)
 // undone and redone gives back the project the edit left, or the edit has
