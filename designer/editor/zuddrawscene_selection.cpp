@@ -175,18 +175,8 @@ void ZudDrawScene::showSelectionInfo()
     if (compileRunning())
         return;
     const QList<QGraphicsItem*> selected = QGraphicsScene::selectedItems();
-    if (selected.isEmpty()) {
-        // What a delete, a cut or an undone paste took away shows no more.
-        if (host->currentScene() == this) {
-            f.kindLabel->clear();
-            f.kindLabel->setEnabled(false);
-            for (QLineEdit* edit : { f.x, f.y, f.width, f.height }) {
-                edit->clear();
-                edit->setEnabled(false);
-            }
-        }
+    if (selected.isEmpty())
         return;
-    }
     if (f.itemCount) {
         ZudDrawScene* current = host->currentScene();
         f.itemCount->setText(QString::number(current ? current->topLevelItems().size() : 0));
