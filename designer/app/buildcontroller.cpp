@@ -118,6 +118,17 @@ void BuildController::connectCompileThread()
     connect(t, &CompileThrd::SignalStartsimulator, this, &BuildController::StartSimulator_off);
     connect(t, &CompileThrd::SignalStartOnSimulator, this, &BuildController::StartSimulator_on);
     connect(t, &CompileThrd::message, &m_messages, &MessagePane::MessageOut, Qt::QueuedConnection);
+    connect(
+        t, &CompileThrd::messageAbout, this,
+        [this](const QString& text, MSG_TYPE kind, int sceneIndex, QItemGroup* control) {
+            // Only compared until found: a control gone meanwhile is not touched.
+            ZudDrawScene* scene = m_session.sceneAt(sceneIndex);
+            QGraphicsItem* item = control;
+            if (!scene || !scene->items().contains(item))
+                item = nullptr;
+            m_messages.MessageOutEx(text, kind, new MsgOutPut { item, sceneIndex });
+        },
+        Qt::QueuedConnection);
     // Never blocking: the compile thread asks for its GUI steps through calls
     // that it can abandon, so a GUI thread waiting for it cannot deadlock.
     connect(t, &CompileThrd::SignalCompile, this, &BuildController::compile, Qt::QueuedConnection);
@@ -250,6 +261,7 @@ bool BuildController::startCompile()
     ctx.model = model;
     ctx.modelName = settings.sPanelModel;
     ctx.projectFile = m_hooks.projectFile ? m_hooks.projectFile() : QString();
+    ctx.initialScreen = ProjectChecks::initialScreen(m_session.scenes(), sys);
     ctx.english = bEnglishUi;
     ctx.offlineSimulation = m_compileThread->mode() == CompileThrd::ModeOffline;
     // One driver per port that carries a protocol, the list a download sends.

@@ -4,6 +4,7 @@
 #include "app/systemfilerefresh.h"
 #include "base/gb2312.h"
 #include "compiler/picturebook.h"
+#include "compiler/projectchecks.h"
 #include "editor/zuddrawscene.h"
 #include "plc/serialdrivercatalogue.h"
 #include "project/projectsettings.h"
@@ -151,6 +152,7 @@ DownloadJob buildDownloadJob(const DownloadJobSources& in)
                 refresh->sceneKinds.append(s ? s->m_sceneKind : -1);
                 refresh->sceneNumbers.append(s ? s->m_number : QString());
             }
+            refresh->initialScreen = ProjectChecks::initialScreen(*in.scenes, *in.sys);
         }
         refresh->model = model;
         refresh->modelName = job.modelName;

@@ -444,6 +444,31 @@ void EditorController::endUndoHistory()
         undoStack()->clear();
 }
 
+bool EditorController::showAndSelect(ZudDrawScene* scene, QGraphicsItem* item)
+{
+    const int index = m_session.scenes().indexOf(scene);
+    if (index < 0 || !item || item->scene() != scene)
+        return false;
+    // A click on a part of a control, or on a control in a group, selects
+    // what is on top.
+    QGraphicsItem* top = item->topLevelItem();
+    m_currentScene = index;
+    shell().showSceneInView(scene);
+    shell().sceneShown(scene, index);
+    scene->clearSelection();
+    top->setSelected(true);
+    scene->selItemsChanged();
+    itemClicked();
+    scene->update();
+    // The keys (Delete, the arrows) go to the shown screen.
+    if (QGraphicsView* view = mainView()) {
+        view->ensureVisible(top);
+        view->activateWindow();
+        view->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+}
+
 // ---- property editing ------------------------------------------------------------
 
 void EditorController::openItemProperties(QGraphicsItem* item)

@@ -110,6 +110,12 @@ public:
     void completePaste();
     QRectF itemLayoutRect(QGraphicsItem* item) const;
 
+    // Shows the scene and selects the control that `item` is or lies in, as
+    // a click on it does: its handles, the position and size fields and the
+    // commands of a selection follow. False when the item is not one of the
+    // project's scene.
+    bool showAndSelect(ZudDrawScene* scene, QGraphicsItem* item);
+
     // ---- property editing -----------------------------------------------------
     // The dialog of the one selected item, or the scene's own properties when
     // nothing is selected.

@@ -46,16 +46,8 @@ void MainWindow::createMessageDock()
 
 void MainWindow::jumpToMessageTarget(ZudDrawScene* scene, QGraphicsItem* item)
 {
-    if (item) {
-        const int index = m_session->scenes().indexOf(scene);
-        if (index < 0)
-            return;
-        m_editor->setCurrentSceneIndex(index);
-        showSceneInView(scene);
-        scene->clearSelection();
-        item->setSelected(true);
-        scene->update();
-    }
+    if (item && !m_editor->showAndSelect(scene, item))
+        return;
     ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
     if (!current)
         return;

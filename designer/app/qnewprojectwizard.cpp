@@ -149,8 +149,13 @@ QStringList QNewProjectWizard::sizesOf(const QString& series)
 void QNewProjectWizard::on_HMImodel_currentTextChanged(const QString& name)
 {
     const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();
-    if (!models.contains(name))
+    if (!models.contains(name)) {
+        // No model of the series has that size: no other model's figures show.
+        for (QLabel* figure : { ui->modelsize, ui->resolution, ui->color, ui->usermemory,
+                 ui->usermemory_2, ui->powersupply, ui->com1, ui->usb })
+            figure->clear();
         return;
+    }
     const PanelModel m = models.value(name);
     ui->modelsize->setText(m.sizeText());
     ui->resolution->setText(m.pixelsText());

@@ -522,8 +522,10 @@ void SceneListController::deleteCurrentKeyboard()
     int& current = m_editor.currentSceneIndexRef();
     if (current >= m_session.scenes().size())
         current = qMax(0, int(m_session.scenes().size()) - 1);
-    if (ZudDrawScene* shown = m_editor.sceneAt(current))
+    if (ZudDrawScene* shown = m_editor.sceneAt(current)) {
         shell().showScene(shown);
+        shell().showTitle(shown->m_name);
+    }
     shell().listChanged();
 }
 

@@ -46,6 +46,7 @@ bool SystemFileRefresh::build(
     ctx.sceneNames = sceneNames;
     ctx.sceneKinds = sceneKinds;
     ctx.sceneNumbers = sceneNumbers;
+    ctx.initialScreen = initialScreen;
     ctx.model = model;
     ctx.modelName = modelName;
     ctx.plcDriverCount = plcDriverCount;

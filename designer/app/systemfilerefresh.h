@@ -22,6 +22,8 @@ struct SystemFileRefresh
     QStringList sceneNames;
     QVector<int> sceneKinds;
     QStringList sceneNumbers;
+    // The screen the panel starts on when the project names no initial screen.
+    QString initialScreen;
     PanelModelInfo model;
     QString modelName;
     // The number of ports that carry a protocol (the PLC driver list).

@@ -16,6 +16,7 @@
 
 class CompileFolder;
 class PicturePipeline;
+class QItemGroup;
 class ProjectSettings;
 class SystemParameters;
 
@@ -65,6 +66,9 @@ struct CompileContext
     PanelModelInfo model;
     QString modelName;
     QString projectFile;
+    // The screen the panel starts on when the project names no initial
+    // screen (ProjectChecks::initialScreen); empty: none.
+    QString initialScreen;
     // Names of the project's script records in list order (their positions
     // link macro entries to their code).
     QStringList scriptNames;
@@ -85,6 +89,9 @@ struct CompileContext
     // grammar of the project's connections and register nowhere.
     CompiledAddressSource* addresses = nullptr;
     std::function<void(const QString&, MSG_TYPE)> message;
+    // A message about one control of the scene at an index of the scene
+    // list, whose row leads to it; without it the plain message.
+    std::function<void(const QString&, MSG_TYPE, int, QItemGroup*)> messageAbout;
 
     // Staging tables that the steps fill for the files written after the
     // screens: trend curve records (52 bytes, at most 9), the data transfer
@@ -112,6 +119,13 @@ struct CompileContext
     {
         if (message)
             message(text, kind);
+    }
+    void sayAbout(const QString& text, MSG_TYPE kind, int sceneIndex, QItemGroup* control) const
+    {
+        if (messageAbout)
+            messageAbout(text, kind, sceneIndex, control);
+        else
+            say(text, kind);
     }
     void fail(const QString& text)
     {

@@ -113,6 +113,10 @@ void CompileThrd::run()
     // a plain one too, ends with it.
     const int mode = m_mode.load();
     m_ctx.message = [this](const QString& text, MSG_TYPE kind) { emit message(text, kind); };
+    m_ctx.messageAbout
+        = [this](const QString& text, MSG_TYPE kind, int scene, QItemGroup* control) {
+              emit messageAbout(text, kind, scene, control);
+          };
     ProjectCompiler compiler(m_ctx, m_pictures);
     compiler.hasMacros = m_hasMacros;
     compiler.macroBuild = m_macroBuild;

@@ -57,6 +57,8 @@ signals:
     void SignalStartsimulator();
     void SignalStartOnSimulator();
     void message(QString text, MSG_TYPE kind);
+    // A message about a control of the scene at `sceneIndex`.
+    void messageAbout(QString text, MSG_TYPE kind, int sceneIndex, QItemGroup* control);
     void SignalCompile(int sceneIndex, int pass);
     void WriteLogoScreenMap();
     void RenderItem(QItemGroup* item, int sceneIndex, int pictureIndex, bool whole);

@@ -132,7 +132,7 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
 }
 
 bool checkStartScreens(
-    const QVector<ZudDrawScene*>& scenes, SystemParameters& sys, QStringList* errors)
+    const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys, QStringList* errors)
 {
     QStringList screens;
     for (ZudDrawScene* scene : scenes) {
@@ -150,9 +150,18 @@ bool checkStartScreens(
         if (errors)
             errors->append(QStringLiteral("工程管理器:显示设置 待机画面号错误"));
     }
-    if (sys.sInitScene.isEmpty() && !screens.isEmpty())
-        sys.sInitScene = screens.first();
     return ok;
+}
+
+QString initialScreen(const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys)
+{
+    if (!sys.sInitScene.isEmpty())
+        return sys.sInitScene;
+    for (ZudDrawScene* scene : scenes) {
+        if (scene && scene->m_sceneKind == 0)
+            return scene->m_name;
+    }
+    return QString();
 }
 
 } // namespace ProjectChecks

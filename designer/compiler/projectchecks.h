@@ -36,8 +36,12 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
     const ProjectSettings& settings, int maxControl, bool english);
 
 // The start screen and screen saver name screens (errors into messages).
-// An empty initial screen becomes the first screen of the list.
 bool checkStartScreens(
-    const QVector<ZudDrawScene*>& scenes, SystemParameters& sys, QStringList* errors);
+    const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys, QStringList* errors);
+
+// The screen the panel starts on after the start picture: the initial
+// screen the project names, else its first screen. The project is not
+// changed: an empty name stays empty.
+QString initialScreen(const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys);
 
 } // namespace ProjectChecks

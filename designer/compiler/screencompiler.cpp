@@ -525,9 +525,9 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
         const QRectF r = scene->m_sceneRect;
         const QRectF b = item->sceneBoundingRect();
         if (b.right() > r.right() + 1 || b.bottom() > r.bottom() + 1)
-            m_ctx.say(QStringLiteral("[") + scene->m_name + QStringLiteral("]:[")
+            m_ctx.sayAbout(QStringLiteral("[") + scene->m_name + QStringLiteral("]:[")
                     + group->displayName() + m_ctx.tr("] Out of screen range", "] 超出屏幕范围"),
-                MSG_WARNING);
+                MSG_WARNING, index, group);
         // The control's pictures, state by state, then its record.
         const qint64 bytesBefore = m_pageImageBytes;
         const ImagePlan plan = PageMeasure::planFor(*group, planInput);

@@ -292,7 +292,7 @@ void SystemFile::compileSystemHead()
             "系统参数-屏保画面异常，编译失败"));
 
     put8(16, ps.nStartMode != 0 && !ps.startImages.isEmpty() ? 1 : 0);
-    put8(12, sceneByte(sys.sInitScene));
+    put8(12, sceneByte(sys.sInitScene.isEmpty() ? m_ctx.initialScreen : sys.sInitScene));
     if (ps.nStartMode == 1)
         put16(14, int(ps.nDisplayTime) * 1000);
     else if (ps.nStartMode == 2)

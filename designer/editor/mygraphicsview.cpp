@@ -24,11 +24,21 @@ void myGraphicsView::showEvent(QShowEvent* event)
 
 void myGraphicsView::applyZoom(int percent)
 {
+    // The canvas point at the view's top-left corner stays there. Qt's own
+    // anchor, the view's centre, lies beyond the canvas once a zoom out has
+    // brought all of it into view, and the next zoom in would scroll there.
+    const QPointF corner = mapToScene(QPoint(0, 0));
+    const ViewportAnchor anchor = transformationAnchor();
+    setTransformationAnchor(NoAnchor);
     const QTransform old = transform();
     resetTransform();
     translate(old.dx(), old.dy());
     const qreal factor = percent / 100.0;
     scale(factor, factor);
+    setTransformationAnchor(anchor);
+    const QPoint at = mapFromScene(corner);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + at.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + at.y());
 }
 
 int myGraphicsView::zoomedIn(int percent)

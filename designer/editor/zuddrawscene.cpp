@@ -17,6 +17,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QPainterPathStroker>
 #include <QRegularExpression>
@@ -152,8 +154,25 @@ void ZudDrawScene::removeSceneItem(QGraphicsItem* item)
     if (item == m_pressItem)
         m_pressItem = nullptr;
     m_pressSelection.removeAll(item);
-    if (item->scene() == this)
-        removeItem(item);
+    if (item->scene() != this)
+        return;
+    removeItem(item);
+    // What a delete, a cut or an undone paste took away shows no more. As
+    // the fields are written, only while the scene is active: the item a
+    // dialog's OK swaps in is selected while the dialog still holds the
+    // focus, and keeps the fields of the item it replaces.
+    EditorHost* host = editorHost();
+    if (!host || !isActive() || host->currentScene() != this || !selectedItems().isEmpty())
+        return;
+    const EditorHost::SelectionFields f = host->selectionFields();
+    if (!f.kindLabel || !f.x || !f.y || !f.width || !f.height)
+        return;
+    f.kindLabel->clear();
+    f.kindLabel->setEnabled(false);
+    for (QLineEdit* edit : { f.x, f.y, f.width, f.height }) {
+        edit->clear();
+        edit->setEnabled(false);
+    }
 }
 
 QList<QGraphicsItem*> ZudDrawScene::topLevelItems() const

@@ -51,7 +51,8 @@ QMenu* QsciScintillaEx::createStandardContextMenu()
         pick("Select all", "全选"), [this] { selectAll(true); }, QsciCommand::SelectAll,
         length() > 0);
     menu->addSeparator();
-    menu->addAction(pick("Find", "查找"), this, &QsciScintillaEx::findAction);
+    QAction* find = menu->addAction(pick("Find", "查找"), this, &QsciScintillaEx::findAction);
+    find->setShortcut(QKeySequence::Find);
     return menu;
 }
 

@@ -202,6 +202,19 @@ void ExteriorWidget::setStateCount(int n)
         spin_StatusIndex->setEnabled(true);
     }
     check_Flick->setEnabled(!(m_nSwitchType == 2 && n != 1));
+    labelCopyButtons();
+}
+
+void ExteriorWidget::labelCopyButtons()
+{
+    // A state copies from state 1 when it is state 0, else from state 0; a
+    // control without that state has nothing to copy.
+    const int from = otherState();
+    btn_copyText->setText(text("Copy text from state %1", "从%1状态复制文字").arg(from));
+    btn_copyPic->setText(text("Copy pic from state %1", "从%1状态复制外形").arg(from));
+    const bool exists = from < m_texts.size();
+    btn_copyText->setVisible(exists);
+    btn_copyPic->setVisible(exists);
 }
 
 void ExteriorWidget::slotStatusCountChanged(int n)
@@ -240,13 +253,7 @@ void ExteriorWidget::on_spin_StatusIndex_valueChanged(int s)
 {
     if (!m_bReady)
         return;
-    if (s == 0) {
-        btn_copyText->setText(text("Copy text from state 1", "从1状态复制文字"));
-        btn_copyPic->setText(text("Copy pic from state 1", "从1状态复制外形"));
-    } else {
-        btn_copyText->setText(text("Copy text from state 0", "从0状态复制文字"));
-        btn_copyPic->setText(text("Copy pic from state 0", "从0状态复制外形"));
-    }
+    labelCopyButtons();
     showText(s, currentLanguage());
     showPicture(s);
 }

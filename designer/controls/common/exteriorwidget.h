@@ -110,6 +110,8 @@ private:
     LanguageText* currentEntry();
     StatePicture* currentPicture();
     int otherState() const;
+    // The copy buttons name the state they copy from.
+    void labelCopyButtons();
 
     StatedControl* m_item = nullptr;
     bool m_bReady = false;

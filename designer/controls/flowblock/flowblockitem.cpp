@@ -7,6 +7,7 @@
 
 #include <QGraphicsScene>
 #include <QRegularExpression>
+#include <algorithm>
 #include <memory>
 
 namespace FlowBlock {
@@ -28,9 +29,11 @@ void colourSegment(const FlowBlockAttr& a, QGraphicsItem* segment, int i, int ph
     seg->setFrontColor(ItemHandle::colorFromText(pipe ? a.sPipeFrontColor : a.sFlowFrontColor));
 }
 
-QGraphicsItem* makeSegment(const FlowBlockAttr& a, const QRectF& rect, int i, int phase)
+void styleSegment(const FlowBlockAttr& a, QGraphicsItem* segment, int i, int phase)
 {
-    auto* seg = new QRectItem(rect, nullptr);
+    auto* seg = dynamic_cast<QRectItem*>(segment);
+    if (!seg)
+        return;
     seg->setZValue(i + 2);
     seg->setFlag(QGraphicsItem::ItemIsSelectable, false);
     seg->setFlag(QGraphicsItem::ItemIsMovable, false);
@@ -39,6 +42,12 @@ QGraphicsItem* makeSegment(const FlowBlockAttr& a, const QRectF& rect, int i, in
     seg->setLineColor(ItemHandle::colorFromText(a.sFrameColor));
     seg->setPattern(a.nPattern);
     seg->setLineType(a.bNoFrame ? 0 : 1);
+}
+
+QGraphicsItem* makeSegment(const FlowBlockAttr& a, const QRectF& rect, int i, int phase)
+{
+    auto* seg = new QRectItem(rect, nullptr);
+    styleSegment(a, seg, i, phase);
     return seg;
 }
 
@@ -48,6 +57,20 @@ QString colourText(const QColor& c)
 }
 
 } // namespace FlowBlock
+
+namespace {
+
+// The number of a segment named "Flow<i>", -1 for another child.
+int segmentIndex(const QGraphicsItem* item)
+{
+    const QString name = item->data(ItemIds::NameKey).toString();
+    bool ok = false;
+    const int i
+        = name.startsWith(QLatin1String("Flow"), Qt::CaseInsensitive) ? name.mid(4).toInt(&ok) : -1;
+    return ok ? i : -1;
+}
+
+} // namespace
 
 QString FlowBlockItem::displayName() const
 {
@@ -103,13 +126,27 @@ void FlowBlockItem::setState(int state, int)
             FlowBlock::colourSegment(attr, old.at(i), i, state);
         return;
     }
+    const int n = 3 * qBound(0, int(attr.nBlockCount), int(kMaxBlocks));
+    // A whole set of segments, as the dialog or a file left it (and as a
+    // resize scaled it), takes the look in place: rebuilt over the control's
+    // outline it would be stored otherwise though it shows the same.
+    std::sort(old.begin(), old.end(),
+        [](QGraphicsItem* x, QGraphicsItem* y) { return segmentIndex(x) < segmentIndex(y); });
+    bool inPlace = old.size() == n;
+    for (int i = 0; inPlace && i < n; ++i)
+        inPlace = dynamic_cast<QRectItem*>(old.at(i)) && segmentIndex(old.at(i)) == i;
+    if (inPlace) {
+        for (int i = 0; i < n; ++i)
+            FlowBlock::styleSegment(attr, old.at(i), i, state);
+        m_built = { old, r, transform, look };
+        return;
+    }
     for (QGraphicsItem* child : std::as_const(old)) {
         removeFromGroup(child);
         if (child->scene())
             child->scene()->removeItem(child);
         delete child;
     }
-    const int n = 3 * qBound(0, int(attr.nBlockCount), int(kMaxBlocks));
     m_built = {};
     for (int i = 0; i < n; ++i) {
         const QRectF s = FlowBlock::segmentRect(r, i, n, attr.nDisplayType);

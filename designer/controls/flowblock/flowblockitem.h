@@ -89,6 +89,10 @@ QRectF segmentRect(const QRectF& r, int i, int n, int displayType);
 // Gives segment i the colours of phase `phase`.
 void colourSegment(const FlowBlockAttr& a, QGraphicsItem* segment, int i, int phase);
 
+// Gives segment i its name, stacking, frame, pattern and the colours of
+// phase `phase`.
+void styleSegment(const FlowBlockAttr& a, QGraphicsItem* segment, int i, int phase);
+
 // A segment in phase `phase`, named "Flow<i>".
 QGraphicsItem* makeSegment(const FlowBlockAttr& a, const QRectF& rect, int i, int phase);
 

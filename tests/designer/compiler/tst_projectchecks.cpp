@@ -623,13 +623,16 @@ private slots:
         errors.clear();
         QVERIFY(ProjectChecks::checkStartScreens(p.scenes, p.sys, &errors));
         QCOMPARE(p.sys.sInitScene, QStringLiteral("S0"));
-        // An empty initial screen takes the first screen; windows do not count.
+        QCOMPARE(ProjectChecks::initialScreen(p.scenes, p.sys), QStringLiteral("S0"));
+        // An empty initial screen starts the panel on the first screen;
+        // windows do not count. The check leaves the project as it was.
         Project q;
         q.add(1);
         q.add(0);
         q.add(0);
         QVERIFY(ProjectChecks::checkStartScreens(q.scenes, q.sys, &errors));
-        QCOMPARE(q.sys.sInitScene, QStringLiteral("S1"));
+        QCOMPARE(q.sys.sInitScene, QString());
+        QCOMPARE(ProjectChecks::initialScreen(q.scenes, q.sys), QStringLiteral("S1"));
     }
 
     // Each control gets its 640-byte record through its kind's writer, with

@@ -11,13 +11,18 @@
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
+#include "interact_fixture.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qroundedrect.h"
 #include "project/systemparameters.h"
 #include "ui_mainwindow.h"
 
+#include <QAction>
+#include <QGraphicsSceneWheelEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -47,6 +52,8 @@ private slots:
     void zoomSteps_data();
     void zoomSteps();
     void zoomFitKeepsScrollOffset();
+    void zoomInAfterTheSmallestShowsTheScreen_data();
+    void zoomInAfterTheSmallestShowsTheScreen();
     void gridKeepsColour();
     void toolChoice_data();
     void toolChoice();
@@ -60,6 +67,8 @@ private slots:
     void reverseSelection_data();
     void reverseSelection();
     void deleteCommand();
+    void statusBarForgetsWhatIsGone_data();
+    void statusBarForgetsWhatIsGone();
 
     void positionFields_data();
     void positionFields();
@@ -144,6 +153,75 @@ void TestEditCommands::zoomFitKeepsScrollOffset()
     QVERIFY(QMetaObject::invokeMethod(w, "OnSetZoomFit"));
     QCOMPARE(w->parts().zoomPercent, 100);
     QCOMPARE(w->parts().mainView->transform(), QTransform::fromTranslate(7, 9));
+}
+
+void TestEditCommands::zoomInAfterTheSmallestShowsTheScreen_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("zoom in") << "action_zoonbig" << 50;
+    QTest::newRow("zoom in twice") << "action_zoonbig+" << 75;
+    QTest::newRow("original size") << "action_zoonfit" << 100;
+    QTest::newRow("ctrl+wheel twice") << "wheel" << 75;
+}
+
+// From 100 % at the top-left, zoomed out to 25 % and in again: the screen's
+// top-left corner stays where it was, in the view's corner, and the view
+// paints the screen there, not the empty canvas.
+void TestEditCommands::zoomInAfterTheSmallestShowsTheScreen()
+{
+    QFETCH(QString, action);
+    QFETCH(int, percent);
+    // A wide view, as on a large monitor: at 25 % its centre lies beyond
+    // the canvas.
+    w->resize(1920, 1080);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    myGraphicsView* view = w->parts().mainView;
+    ZudDrawScene* scene = m_editor->scene();
+    QCOMPARE(view->scene(), scene);
+    // Scrolled by the user back to the top-left corner.
+    view->horizontalScrollBar()->setValue(300);
+    view->verticalScrollBar()->setValue(200);
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+    const auto findAction = [this](const QString& name) { return w->findChild<QAction*>(name); };
+    // Each click is its own, with the view laid out between them.
+    const auto click = [&](const QString& name) {
+        findAction(name)->trigger();
+        QCoreApplication::processEvents();
+    };
+    for (int i = 0; i < 3; ++i)
+        click("action_zoonsmall");
+    QCOMPARE(w->parts().zoomPercent, 25);
+    if (action == "wheel") {
+        for (int i = 0; i < 2; ++i) {
+            QGraphicsSceneWheelEvent wheel(QEvent::GraphicsSceneWheel);
+            wheel.setModifiers(Qt::ControlModifier);
+            wheel.setDelta(120);
+            wheel.setScenePos(QPointF(100, 100));
+            QCoreApplication::sendEvent(scene, &wheel);
+            QCoreApplication::processEvents();
+        }
+    } else {
+        click(action.section('+', 0, 0));
+        if (action.endsWith('+'))
+            click(action.section('+', 0, 0));
+    }
+    QCOMPARE(w->parts().zoomPercent, percent);
+    QCoreApplication::processEvents();
+    const QRectF visible = view->mapToScene(view->viewport()->rect()).boundingRect();
+    QVERIFY2(visible.contains(QPointF(1, 1)),
+        qPrintable(QStringLiteral("the view shows %1,%2 %3x%4")
+                       .arg(visible.x())
+                       .arg(visible.y())
+                       .arg(visible.width())
+                       .arg(visible.height())));
+    // The view's corner paints the screen's own colour.
+    const QImage painted = view->viewport()->grab().toImage();
+    const QPoint corner = view->mapFromScene(QPointF(4, 4));
+    QVERIFY(painted.rect().contains(corner));
+    QCOMPARE(QColor(painted.pixel(corner)), scene->m_backColor);
 }
 
 void TestEditCommands::gridKeepsColour()
@@ -404,6 +482,52 @@ void TestEditCommands::deleteCommand()
     const int now = w->editor().undoStack()->count();
     QVERIFY(QMetaObject::invokeMethod(w, "OnDeleteItem"));
     QCOMPARE(w->editor().undoStack()->count(), now);
+}
+
+void TestEditCommands::statusBarForgetsWhatIsGone_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("cut") << "cut";
+    QTest::newRow("undo of a paste") << "paste";
+}
+
+// The kind, place and size of what an edit took off the screen leave the
+// status bar with it.
+void TestEditCommands::statusBarForgetsWhatIsGone()
+{
+    QFETCH(QString, gesture);
+    ZudDrawScene* scene = m_editor->scene();
+    QGraphicsItem* a = m_editor->addRect(QRectF(10, 20, 50, 40));
+    const auto shown = [this] {
+        QStringList texts { w->parts().controlNameLabel->text() };
+        for (QLineEdit* edit :
+            { w->parts().xEdit, w->parts().yEdit, w->parts().wEdit, w->parts().hEdit })
+            texts << edit->text();
+        return texts;
+    };
+    const QStringList nothing(5, QString());
+    InteractFixture::Driver d(scene);
+    d.press(a->sceneBoundingRect().center());
+    d.release(a->sceneBoundingRect().center());
+    QVERIFY(a->isSelected());
+    if (gesture == "paste") {
+        QVERIFY(QMetaObject::invokeMethod(w, "OnCopyItem"));
+        QVERIFY(QMetaObject::invokeMethod(w, "OnPasteItem"));
+        d.press(QPointF(300, 300));
+        d.release(QPointF(300, 300));
+        QVERIFY(!a->isSelected());
+        QCOMPARE(scene->selectedItems().size(), 1);
+    }
+    QVERIFY(shown() != nothing);
+    if (gesture == "delete")
+        QVERIFY(QMetaObject::invokeMethod(w, "OnDeleteItem"));
+    else if (gesture == "cut")
+        QVERIFY(QMetaObject::invokeMethod(w, "OnCutItem"));
+    else
+        w->editor().undoStack()->undo();
+    QVERIFY(scene->selectedItems().isEmpty());
+    QCOMPARE(shown(), nothing);
 }
 
 void TestEditCommands::positionFields_data()

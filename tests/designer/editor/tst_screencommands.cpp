@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "app/multicopydialog.h"
+#include "app/projecttreecontroller.h"
 #include "app/scenedialogs.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
@@ -15,6 +16,7 @@
 #include "editor/keyboardfile.h"
 #include "editor/movescommand.h"
 #include "editor/multicopy.h"
+#include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
 #include "editor/recipecommand.h"
 #include "editor/scenecommands.h"
@@ -114,6 +116,7 @@ private slots:
     void deleteRedirectsAndUndoRestores();
     void keyboardDeleteDoesNotShiftCommands();
     void keyboardDeleteLeavesItsEditsHarmless();
+    void keyboardDeleteRetitlesTheWindow();
     void windowAddAndDelete();
     void sceneDeleteWithEditsUndoesAndRedoes_data();
     void sceneDeleteWithEditsUndoesAndRedoes();
@@ -482,6 +485,25 @@ void TestScreenCommands::keyboardDeleteLeavesItsEditsHarmless()
     QCOMPARE(onScreen->pos(), QPointF(50, 50));
     QCOMPARE(w()->session().scenes().size(), 1);
     QCOMPARE(screen->topLevelItems(), QList<QGraphicsItem*> { onScreen });
+}
+
+// The window's title names the scene shown once the keyboard it named is gone.
+void TestScreenCommands::keyboardDeleteRetitlesTheWindow()
+{
+    ZudDrawScene* screen = m_editor->scene();
+    auto* keyboard = new ZudDrawScene;
+    keyboard->m_sceneKind = 2;
+    keyboard->m_name = "Keypad";
+    keyboard->m_number = "001";
+    keyboard->setSceneRect(0, 0, 300, 200);
+    w()->sceneList().addKeyboards({ keyboard });
+    w()->editor().setCurrentSceneIndex(int(w()->session().scenes().indexOf(keyboard)));
+    emit w()->treeController()->requested(ProjectTreeController::Request::OpenKeyboard, nullptr, 0);
+    QVERIFY2(w()->windowTitle().endsWith("--Keypad"), qPrintable(w()->windowTitle()));
+    QVERIFY(QMetaObject::invokeMethod(w(), "tree_deleteuserKeyboard"));
+    QVERIFY(!w()->session().scenes().contains(keyboard));
+    QCOMPARE(w()->parts().mainView->scene(), screen);
+    QVERIFY2(w()->windowTitle().endsWith("--" + screen->m_name), qPrintable(w()->windowTitle()));
 }
 
 void TestScreenCommands::windowAddAndDelete()

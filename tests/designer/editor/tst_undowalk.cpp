@@ -3,35 +3,71 @@
 // kind, the shape of every drawing tool, the mouse and the keys) is one undo
 // step. One Undo gives back the saved project byte for byte, one Redo the
 // project after the edit, and nothing else moves.
+#include "../controls/carried/everykind_fixture.h"
+#include "../controls/shared/libraryhost_fixture.h"
 #include "../shared/sceneshapes.h"
 #include "commands_fixture.h"
 #include "interact_fixture.h"
 
+#include "app/buildcontroller.h"
 #include "app/mainwindow.h"
+#include "app/messagepane.h"
 #include "app/multicopydialog.h"
 #include "app/projecttreecontroller.h"
 #include "base/prompter.h"
+#include "compiler/compilethrd.h"
+#include "controls/animation/animationitem.h"
+#include "controls/datadisplay/qvaluebasedlg.h"
+#include "controls/datadisplay/qvaluedlg.h"
+#include "controls/gif/gifdlg.h"
+#include "controls/picture/imageshowdlg.h"
 #include "document/projectdocument.h"
 #include "document/projectsession.h"
 #include "editor/controlpreviewdialog.h"
+#include "editor/findaddrdlg.h"
+#include "editor/pastecommand.h"
+#include "editor/projectgraphdlg.h"
+#include "editor/projecttree.h"
+#include "editor/tablemovedcommand.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
+#include "items/qarcitem.h"
+#include "items/qelipseitem.h"
 #include "items/qfoldlinebasicitem.h"
+#include "items/qfoldlineitem.h"
+#include "items/qfreelineitem.h"
+#include "items/qitemgroup.h"
+#include "items/qlinecircleitem.h"
+#include "items/qlineitem.h"
 #include "items/qpolygonbasicitem.h"
+#include "items/qpolygonitem.h"
+#include "items/qrectitem.h"
+#include "items/qroundedrect.h"
+#include "items/qsimpletextitem.h"
 #include "items/zuddrawitembase.h"
 #include "items/zuddrawmarkers.h"
+#include "project/picturelibrary.h"
+#include "project/projectinfo.h"
+#include "project/systemparameters.h"
 
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeWidgetItem>
 #include <QUndoStack>
 #include <QtTest>
 #include <functional>
@@ -66,6 +102,32 @@ struct Walk
     void select(const QList<QGraphicsItem*>& items) { editor->select(items); }
     void slot(const char* name) { QVERIFY2(QMetaObject::invokeMethod(w, name), name); }
 
+    // The project saved with File, Save and opened again with File, Open;
+    // the walk goes on with the opened screen and its item where `control`
+    // was (the other items are gone with the closed project).
+    void reopen()
+    {
+        const QPointF at = control->sceneBoundingRect().center();
+        w->createsavedlg();
+        const QString file = w->session().info()->sFolder + w->session().info()->sProjectName
+            + QStringLiteral(".pnw");
+        QVERIFY2(QFile::exists(file), qPrintable(file));
+        w->closeProject();
+        w->createopenprodlg(file);
+        scene = w->currentScene();
+        QVERIFY(scene);
+        a = b = line = polygon = nullptr;
+        control = nullptr;
+        for (QGraphicsItem* item : scene->items(at)) {
+            if (!item->parentItem() && item->type() != ItemIds::TackerType
+                && item->type() != ItemIds::LockType)
+                control = item;
+        }
+        QVERIFY2(control, "the reopened screen has no item where it was");
+        scene->clearSelection();
+        w->editor().undoStack()->clear();
+    }
+
     // The project as its file holds it.
     QByteArray saved()
     {
@@ -81,26 +143,351 @@ struct Walk
     }
 };
 
-// Every dialog a gesture opens is confirmed as it stands; a multiple copy
-// makes a row of three.
-void confirmDialogs()
+// ---- what a user answers in the dialogs ------------------------------------
+
+// The kind a new control's dialog is opened for, while one is.
+int g_newKind = 0;
+// Whether the picture library window is to give the animated picture.
+bool g_animated = false;
+
+// The choices a new control's dialog needs before OK: the data display's
+// text and date forms, a picture for the picture and GIF displays (taken
+// from the project's library). Other kinds take their defaults.
+void newControlChoices(QDialog& d)
 {
-    Prompter::setDialogHandler([](QDialog& d) {
+    if (auto* values = qobject_cast<QValueDlg*>(&d)) {
+        if (g_newKind == ItemIds::KindDataDisplayText)
+            values->basePage()->m_asciiInputBtn->click();
+        else if (g_newKind == ItemIds::KindDataDisplayTime)
+            values->basePage()->m_timeInputBtn->click();
+    } else if (auto* picture = qobject_cast<QImageShowDlg*>(&d)) {
+        g_animated = false;
+        picture->table->setCurrentCell(0, 0);
+        picture->libraryButton->click();
+    } else if (auto* gif = qobject_cast<QStaticPictureDlg*>(&d)) {
+        g_animated = true;
+        gif->pathButton->click();
+    }
+}
+
+// OK as the user presses it: a control dialog's, the accepting button of a
+// button box, else the dialog's own accept.
+void pressOk(QDialog& d)
+{
+    d.setResult(QDialog::Rejected); // as exec() starts
+    if (auto* preview = qobject_cast<ControlPreviewDialog*>(&d)) {
+        preview->accept->click();
+        return;
+    }
+    for (QDialogButtonBox* box : d.findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    d.accept();
+}
+
+// Every dialog a gesture opens is confirmed; a multiple copy makes a row of
+// three, the picture library gives its first (or animated) picture, and the
+// first control or shape dialog gets `first` before its OK.
+void answerDialogs(std::function<void(QDialog&)> first = {})
+{
+    auto pending = std::make_shared<std::function<void(QDialog&)>>(std::move(first));
+    Prompter::setDialogHandler([pending](QDialog& d) {
         if (auto* copy = qobject_cast<QMultiCopy*>(&d)) {
             copy->Column->setValue(3);
             copy->Row->setValue(1);
             copy->setResult(QDialog::Rejected);
             copy->findChild<QPushButton*>(QStringLiteral("OK"))->click();
-        } else if (auto* preview = qobject_cast<ControlPreviewDialog*>(&d)) {
-            preview->accept->click();
-        } else if (auto* box = d.findChild<QDialogButtonBox*>();
-                   box && box->button(QDialogButtonBox::Ok)) {
-            box->button(QDialogButtonBox::Ok)->click();
-        } else {
-            d.accept();
+            return d.result();
         }
+        if (auto* picker = qobject_cast<ProjectGraphDlg*>(&d)) {
+            picker->table()->setCurrentCell(0, g_animated ? 1 : 0);
+            picker->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            return picker->result();
+        }
+        if (g_newKind)
+            newControlChoices(d);
+        if (*pending) {
+            const auto step = std::move(*pending);
+            *pending = {};
+            step(d);
+        }
+        pressOk(d);
         return d.result();
     });
+}
+
+void confirmDialogs()
+{
+    answerDialogs();
+}
+
+// A control of the kind as its dialog makes it for a new user, with the
+// choices the kind needs; null when it makes none.
+QGraphicsItem* newControl(int code)
+{
+    const ControlKind* kind = ControlKinds::find(code);
+    if (!kind || !kind->propertyDialog)
+        return nullptr;
+    g_newKind = code;
+    answerDialogs();
+    QGraphicsItem* made = nullptr;
+    kind->propertyDialog(nullptr, &made);
+    g_newKind = 0;
+    return made;
+}
+
+// ---- what older files hold ------------------------------------------------
+
+QGraphicsItem* coloured(QRectItem* r, QColor colour)
+{
+    r->setBackColor(colour);
+    r->setFrontColor(colour);
+    return r;
+}
+
+// The shapes in their older forms, which no tool draws any more.
+QGraphicsItem* oldShape(int code)
+{
+    const QList<QPointF> points { { 0, 0 }, { 160, 30 }, { 60, 100 } };
+    switch (code) {
+    case ItemIds::RectType:
+        return coloured(new QRectItem(QRectF(0, 0, 160, 100), nullptr), QColor(0, 128, 255));
+    case ItemIds::ElipseType: {
+        auto* e = new QElipseItem(QRectF(0, 0, 160, 100));
+        e->setBackColor(QColor(255, 128, 0));
+        return e;
+    }
+    case ItemIds::LineType:
+        return new QLineItem(polyline({ { 0, 0 }, { 160, 100 } }), nullptr);
+    case ItemIds::PolygonType: {
+        auto* p = new QPolygonItem(QPolygonF(QVector<QPointF>(points.cbegin(), points.cend())));
+        p->setBackColor(QColor(200, 0, 120));
+        return p;
+    }
+    case ItemIds::FoldLineType:
+        return new QFoldLineItem(polyline(points), nullptr);
+    case ItemIds::FreeLineType:
+        return new QFreeLineItem(
+            polyline({ { 0, 0 }, { 40, 30 }, { 80, 40 }, { 160, 100 } }), nullptr);
+    case ItemIds::LineCircleType: {
+        QPainterPath path(QPointF(0, 0));
+        path.cubicTo(QPointF(0, 0), QPointF(120, 0), QPointF(160, 100));
+        return new QLineCircleItem(path, nullptr);
+    }
+    case ItemIds::RoundedRectType: {
+        auto* r = new QRoundedRect;
+        r->setRect(QRectF(0, 0, 160, 100));
+        r->setBackColor(QColor(120, 200, 0));
+        return r;
+    }
+    case ItemIds::ArcType: {
+        auto* a = new QArcItem;
+        a->setRect(QRectF(0, 0, 160, 100));
+        a->setBackColor(QColor(0, 200, 200));
+        return a;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// The kinds nothing makes any more, as an older file holds each: with a
+// body and settings of its own.
+std::function<QGraphicsItem*()> storedForm(int code)
+{
+    for (const EveryKind::Kind& kind : EveryKind::all()) {
+        if (kind.code == code)
+            return kind.make;
+    }
+    switch (code) {
+    case ItemIds::KindAnimation:
+        return [] {
+            auto* item = new AnimationItem;
+            auto* main = new QItemGroup;
+            main->addToGroup(coloured(new QRectItem(QRectF(0, 0, 120, 80), nullptr), Qt::green));
+            main->addToGroup(
+                new QSimpleTextItem(QRectF(0, 0, 120, 80), QStringLiteral("run"), nullptr));
+            main->setData(ItemIds::NameKey, QStringLiteral("mMain"));
+            item->addToGroup(main);
+            AnimationAttr attr;
+            attr.stateCount = 2;
+            attr.stateTexts
+                = { AnimationText { 0, "a", "first" }, AnimationText { 1, "b", "second" } };
+            item->setAnimationAttr(attr);
+            return static_cast<QGraphicsItem*>(item);
+        };
+    case ItemIds::KindComposite:
+        // Made by the Group command.
+        return [] {
+            auto* group = new QItemGroup;
+            group->addToGroup(oldShape(ItemIds::RectType));
+            QGraphicsItem* second = oldShape(ItemIds::ElipseType);
+            second->setPos(40, 60);
+            group->addToGroup(second);
+            group->setData(ItemIds::CodeKey, int(ItemIds::RoleUserGroup));
+            return static_cast<QGraphicsItem*>(group);
+        };
+    default:
+        return {};
+    }
+}
+
+// ---- one field of each dialog, changed as a user changes it ---------------
+
+// A fault of the last field change, for the row to report.
+QString g_fieldFault;
+
+// The widget of that name in the dialog, its tab page brought to the front.
+template <typename W> W* field(QDialog& d, const char* name)
+{
+    W* w = d.findChild<W*>(QLatin1String(name));
+    if (!w) {
+        g_fieldFault = QStringLiteral("no field %1 in %2").arg(name, d.metaObject()->className());
+        return nullptr;
+    }
+    for (QWidget* page = w; page && page != &d; page = page->parentWidget()) {
+        QWidget* stack = page->parentWidget();
+        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(page) >= 0)
+            tabs->setCurrentWidget(page);
+    }
+    if (!w->isEnabled())
+        g_fieldFault
+            = QStringLiteral("field %1 of %2 is disabled").arg(name, d.metaObject()->className());
+    return w;
+}
+
+using FieldChange = std::function<void(QDialog&)>;
+
+// A spin box stepped with the arrow key.
+FieldChange stepped(const char* name, Qt::Key key = Qt::Key_Up)
+{
+    return [name, key](QDialog& d) {
+        if (auto* spin = field<QAbstractSpinBox>(d, name))
+            QTest::keyClick(spin, key);
+    };
+}
+
+// A check box, radio button or push button clicked.
+FieldChange clicked(const char* name)
+{
+    return [name](QDialog& d) {
+        if (auto* button = field<QAbstractButton>(d, name))
+            button->click();
+    };
+}
+
+// A text field's text replaced by typing.
+FieldChange typed(const char* name, const char* text)
+{
+    return [name, text](QDialog& d) {
+        if (auto* edit = field<QLineEdit>(d, name)) {
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromUtf8(text));
+            // As when the click on OK takes the focus away.
+            emit edit->editingFinished();
+        }
+    };
+}
+
+// The change each kind's dialog gets. A kind without one fails its row.
+const QMap<int, FieldChange>& fieldChanges()
+{
+    static const QMap<int, FieldChange> changes {
+        { ItemIds::KindSwitch, clicked("checkBox_autoLoad") },
+        // Two states, the second one's picture taken from the library.
+        { ItemIds::KindImage,
+            [](QDialog& d) {
+                clicked("m_MutilradioBtn")(d);
+                if (auto* picture = qobject_cast<QImageShowDlg*>(&d)) {
+                    picture->table->setCurrentCell(1, 0);
+                    picture->libraryButton->click();
+                }
+            } },
+        { ItemIds::KindChart, typed("max_numEdit", "200") },
+        { ItemIds::KindDataDisplay, typed("Monitor_Address", "LW5") },
+        { ItemIds::KindDataDisplayText, typed("Monitor_Address", "LW5") },
+        { ItemIds::KindDataDisplayTime, typed("Monitor_Address", "LW5") },
+        { ItemIds::KindDataGroup, clicked("CK_IfPoint") },
+        { ItemIds::KindAlarm, stepped("m_rowspin") },
+        { ItemIds::KindAlarmBar, stepped("Speed") },
+        { ItemIds::KindHisAlarm, stepped("m_rowspin") },
+        { ItemIds::KindFlowBlock, stepped("m_countspinBox") },
+        { ItemIds::KindStaticText, stepped("WordInterval") },
+        { ItemIds::KindRecipeTable, clicked("ckx_useGridColor") },
+        { ItemIds::KindCalibration, stepped("m_mainspin") },
+        { ItemIds::KindHistoryData, stepped("m_rowspin") },
+        { ItemIds::KindSlideSwitch, stepped("spinBox_slideH") },
+        { ItemIds::KindGif, clicked("IfBitControl") },
+        { ItemIds::KindMessageShow, stepped("spinBox_total") },
+        { ItemIds::KindTable, stepped("m_hnumberspin") },
+        { ItemIds::KindMfBtn, clicked("checkBox_autoLoadB") },
+        { ItemIds::KindDropDownList, stepped("fontSize_spinBox") },
+        { ItemIds::KindXYTrend, stepped("spinLength") },
+        { ItemIds::KindHisTrend, typed("LE_Max", "2000") },
+        { ItemIds::KindMoveTrack, stepped("moveDistance_spinBox") },
+        { ItemIds::KindWheelView, stepped("spinBox_sen") },
+        { ItemIds::KindQRcode, stepped("spinBox_Length") },
+        { ItemIds::KindTrend, stepped("spinLength") },
+        // The shapes: the fill's or the line's opacity, one step down.
+        { ItemIds::RectType, stepped("Alpha", Qt::Key_Down) },
+        { ItemIds::ElipseType, stepped("Alpha", Qt::Key_Down) },
+        { ItemIds::LineType, stepped("Alpha", Qt::Key_Down) },
+        { ItemIds::PolygonType, stepped("Alpha", Qt::Key_Down) },
+        { ItemIds::FoldLineType, stepped("Alpha", Qt::Key_Down) },
+        { ItemIds::FreeLineType, stepped("Alpha", Qt::Key_Down) },
+        { ItemIds::LineCircleType, stepped("Alpha", Qt::Key_Down) },
+        { ItemIds::RoundedRectType, stepped("m_Alpha", Qt::Key_Down) },
+        { ItemIds::ArcType, stepped("m_Alpha", Qt::Key_Down) },
+        { ItemIds::RectBasicType, stepped("Alpha", Qt::Key_Down) },
+        { ItemIds::ElipseBasicType, stepped("Alpha", Qt::Key_Down) },
+        { ItemIds::LineBasicType, stepped("Alpha", Qt::Key_Down) },
+        { ItemIds::PolygonBasicType, stepped("Alpha", Qt::Key_Down) },
+        { ItemIds::FoldLineBasicType, stepped("Alpha", Qt::Key_Down) },
+        { ItemIds::FreeLineBasicType, stepped("Alpha", Qt::Key_Down) },
+        { ItemIds::LineCircleBasicType, stepped("Alpha", Qt::Key_Down) },
+        { ItemIds::RoundedRectBasicType, stepped("m_Alpha", Qt::Key_Down) },
+        { ItemIds::ArcBasicType, stepped("m_Alpha", Qt::Key_Down) },
+    };
+    return changes;
+}
+
+// The drawing tool that draws each basic shape.
+int toolOf(int type)
+{
+    static const QMap<int, int> tools { { ItemIds::ElipseBasicType, 1 },
+        { ItemIds::RectBasicType, 2 }, { ItemIds::LineBasicType, 3 },
+        { ItemIds::PolygonBasicType, 4 }, { ItemIds::FoldLineBasicType, 5 },
+        { ItemIds::FreeLineBasicType, 6 }, { ItemIds::LineCircleBasicType, 7 },
+        { ItemIds::RoundedRectBasicType, 16 }, { ItemIds::ArcBasicType, 17 } };
+    return tools.value(type, 0);
+}
+
+// A shape drawn with the tool's own gesture over the scene's empty middle;
+// the new item, or null.
+QGraphicsItem* drawShape(ZudDrawScene* scene, int mode)
+{
+    const QList<QGraphicsItem*> before = scene->topLevelItems();
+    ZudDrawTool::s_drawMode = mode;
+    Driver d(scene);
+    d.drag(QPointF(560, 120), QPointF(680, 200));
+    if (ZudDrawTool::s_drawing) {
+        d.move(QPointF(600, 250));
+        d.press(QPointF(600, 250));
+        d.release(QPointF(600, 250));
+        d.key(Qt::Key_Escape);
+    }
+    ZudDrawTool::s_drawMode = ZudDrawTool::kSelectMode;
+    for (QGraphicsItem* item : scene->topLevelItems()) {
+        if (!before.contains(item))
+            return item;
+    }
+    return nullptr;
 }
 
 Gesture keys(int key, Qt::KeyboardModifiers modifiers, int times = 1)
@@ -197,6 +584,22 @@ struct RowFiller
 
 QVector<Row> editRows();
 
+// One edit of the project's own records: a double click on one of the
+// tree's fixed nodes, one of the tree's requests, or a project dialog of
+// the main menu. `command` names the step the undo stack
+// records; empty, the edit is one the stack does not record (a screen's or
+// keyboard's own settings, the system settings, the languages, macros,
+// alarms, data logs and recipes opened are changed for good).
+struct ProjectEdit
+{
+    QString name;
+    QString command;
+    Gesture prepare;
+    Gesture gesture;
+};
+
+QVector<ProjectEdit> treeEdits();
+
 } // namespace
 
 Q_DECLARE_METATYPE(Gesture)
@@ -215,6 +618,14 @@ private slots:
     void placementOfEveryKind();
     void shapeOfEveryTool_data();
     void shapeOfEveryTool();
+    void dialogEditOfEveryKind_data();
+    void dialogEditOfEveryKind();
+    void dividerDragOfEveryKind_data();
+    void dividerDragOfEveryKind();
+    void projectEdits_data();
+    void projectEdits();
+    void flowBlockEditedUndoneAndCompiled_data();
+    void flowBlockEditedUndoneAndCompiled();
 
 private:
     // Runs the gesture and checks one undo step and its bytes both ways.
@@ -244,12 +655,40 @@ void TestUndoWalk::init()
     QVERIFY(sw && sw->create);
     k.control = addShape(k.scene, sw->create(), QPointF(0, 0));
     k.control->setPos(QPointF(500, 300) - k.control->sceneBoundingRect().topLeft());
+    // What the picture displays, the GIF display and the recipe display take:
+    // a still and an animated picture in the library, a recipe.
+    PicLibInfo still { QStringLiteral("png1111111111111"), QStringLiteral("still.png"),
+        QStringLiteral("PNG"), 6, 4, LibraryHost::png({ 6, 4 }, Qt::red) };
+    PicLibInfo animated { QStringLiteral("gif1111111111111"), QStringLiteral("run.gif"),
+        QStringLiteral("GIF"), 8, 6,
+        LibraryHost::frames({ 8, 6 }, { Qt::red, Qt::green, Qt::blue }) };
+    for (const PicLibInfo& picture : { still, animated }) {
+        k.w->session().systemParameters()->pictures.append(picture);
+        k.w->session().pictures().insert(picture.sName, picture);
+    }
+    EveryKind::addRecipe(*k.w->session().systemParameters());
+    // ... and a data log, which the history displays show.
+    DataLogRecord log;
+    log.bEnabled = 1;
+    log.sHisdatalogName = QStringLiteral("Log");
+    log.nSampleLen = 1;
+    log.nSampleSize = 100;
+    log.nTimeInterval = 1;
+    log.sampleAddr.setDefault(true);
+    log.sampleAddr.sText = QStringLiteral("LW200");
+    log.sampleAddr.sNumber = QStringLiteral("200");
+    DataLogItem item;
+    item.sAddrName = QStringLiteral("Flow");
+    log.items = { item };
+    k.w->session().systemParameters()->dataLogs.append(log);
     k.scene->clearSelection();
     k.stack()->clear();
 }
 
 void TestUndoWalk::cleanup()
 {
+    g_newKind = 0;
+    g_animated = false;
     Prompter::setDialogHandler(nullptr);
     delete k.editor;
     k = Walk();
@@ -264,8 +703,9 @@ void TestUndoWalk::everyCommandHasARow()
     for (const Row& row : editRows())
         walked.insert(row.command);
     // Walked by their own tests, with the fixtures they need.
-    const QSet<QString> elsewhere { QStringLiteral("tableMovedCommand"),
-        QStringLiteral("ReplaceTextsCommand"), QStringLiteral("DeleteRecipeCommand") };
+    walked.insert(QStringLiteral("tableMovedCommand")); // the divider drags
+    for (const ProjectEdit& edit : treeEdits())
+        walked.insert(edit.command);
     const QRegularExpression declared(
         QStringLiteral(R"(class\s+(\w+)(?:\s+final)?\s*:\s*public\s+(QUndoCommand|\w+Command)\b)"));
     QStringList missing;
@@ -280,8 +720,7 @@ void TestUndoWalk::everyCommandHasARow()
         while (match.hasNext()) {
             const QString name = match.next().captured(1);
             ++found;
-            if (!walked.contains(name) && !elsewhere.contains(name)
-                && !kBaseCommands.contains(name))
+            if (!walked.contains(name) && !kBaseCommands.contains(name))
                 missing << name;
         }
     }
@@ -354,6 +793,33 @@ QVector<Row> editRows()
     });
     newRow("shape properties") << "ModifyBaseItemCommand" << none
                                << Gesture([](Walk& k) { k.w->editor().openItemProperties(k.b); });
+    // A text a switch shows, replaced by another.
+    const Gesture placedSwitch = [](Walk& k) {
+        std::unique_ptr<QGraphicsItem> made(newControl(ItemIds::KindSwitch));
+        QVERIFY(made);
+        k.w->editor().setPendingItem(made.get());
+        Driver(k.scene).drag(QPointF(560, 120), QPointF(680, 200));
+        k.control = k.scene->selectedItems().value(0);
+        QVERIFY(k.control);
+        k.scene->clearSelection();
+    };
+    newRow("find and replace") << "ReplaceTextsCommand" << placedSwitch << Gesture([](Walk& k) {
+        auto* control = dynamic_cast<QItemGroup*>(k.control);
+        QVERIFY(control);
+        const QString shown = control->textTable().texts.value(0);
+        QVERIFY2(!shown.isEmpty(), "the switch shows no text");
+        answerDialogs([shown](QDialog& d) {
+            QVERIFY(qobject_cast<FindAddrDlg*>(&d));
+            clicked("radioButton_3")(d);
+            if (auto* find = field<QLineEdit>(d, "m_addrinputedit"))
+                find->setText(shown);
+            typed("replaceEdit", "Blend")(d);
+            clicked("m_ok")(d);
+        });
+        k.slot("OnFindAddressDlg");
+        QVERIFY2(g_fieldFault.isEmpty(), qPrintable(g_fieldFault));
+        QVERIFY(control->textTable().texts.contains(QStringLiteral("Blend")));
+    });
     // The project tree.
     using R = ProjectTreeController::Request;
     auto request = [](R r) {
@@ -442,36 +908,38 @@ void TestUndoWalk::placementOfEveryKind_data()
 }
 
 // Placed as the create command's dialog leaves it: waiting for the click,
-// then dragged out over the selected rectangle.
+// then dragged out over the selected rectangle. A kind that nothing makes
+// any more comes from an older file: the user places its copy by pasting.
 void TestUndoWalk::placementOfEveryKind()
 {
     QFETCH(int, code);
     const ControlKind* kind = ControlKinds::find(code);
+    if (!kind->propertyDialog) {
+        const auto stored = storedForm(code);
+        QVERIFY2(stored, "no stored form of this kind that nothing makes");
+        walk(
+            [stored](Walk& k) {
+                k.control = addShape(k.scene, stored(), QPointF(420, 320));
+                k.select({ k.control });
+            },
+            [](Walk& k) {
+                k.slot("OnCopyItem");
+                k.slot("OnPasteItem");
+                Driver d(k.scene);
+                d.press(QPointF(40, 30));
+                d.release(QPointF(40, 30));
+            });
+        QVERIFY(typeid(*k.stack()->command(k.stack()->index() - 1)) == typeid(pasteCommand));
+        return;
+    }
     walk([](Walk& k) { k.select({ k.a }); },
-        [kind](Walk& k) {
-            // The item the kind's dialog answers when confirmed as it opens.
-            QGraphicsItem* answer = nullptr;
-            if (kind->propertyDialog)
-                kind->propertyDialog(nullptr, &answer);
-            else if (kind->create)
-                answer = kind->create();
-            std::unique_ptr<QGraphicsItem> made(answer);
-            // Left to the kind's own tests: a dialog that answers no control
-            // as it opens (it needs a picture, a recipe...), or a control the
-            // placement cannot copy yet.
-            if (!made) {
-                k.skipped = "its dialog, confirmed as it opens, makes no control";
-                return;
-            }
+        [code](Walk& k) {
+            std::unique_ptr<QGraphicsItem> made(newControl(code));
+            QVERIFY2(made, "its dialog, answered as a new user does, makes no control");
             k.w->editor().setPendingItem(made.get());
-            if (ZudDrawTool::s_drawMode != int(ZudDrawTool::kPlaceMode)) {
-                k.skipped = "the control its dialog makes cannot be copied for the placement";
-                return;
-            }
+            QCOMPARE(ZudDrawTool::s_drawMode, int(ZudDrawTool::kPlaceMode));
             Driver(k.scene).drag(QPointF(40, 30), QPointF(160, 110));
         });
-    if (k.skipped)
-        QSKIP(k.skipped);
 }
 
 void TestUndoWalk::shapeOfEveryTool_data()
@@ -504,6 +972,372 @@ void TestUndoWalk::shapeOfEveryTool()
             }
             QCOMPARE(ZudDrawTool::s_drawing, 0);
         });
+}
+
+void TestUndoWalk::dialogEditOfEveryKind_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("reopened");
+    for (int code : ControlKinds::codes()) {
+        const ControlKind* kind = ControlKinds::find(code);
+        if (!kind || !kind->propertyDialog)
+            continue;
+        for (bool reopened : { false, true })
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2%3")
+                               .arg(code)
+                               .arg(QString::fromUtf8(kind->englishName ? kind->englishName : ""))
+                               .arg(reopened ? ", saved and opened again" : "")))
+                << code << reopened;
+    }
+}
+
+// Each dialog opened on a placed control or a drawn shape by a double click,
+// one field changed as a user changes it, OK: one undo step, which gives back
+// the saved project byte for byte, the system settings with it, and whose
+// redo gives the edited one.
+void TestUndoWalk::dialogEditOfEveryKind()
+{
+    QFETCH(int, code);
+    QFETCH(bool, reopened);
+    if (!fieldChanges().contains(code)) {
+        // What the dialog offers, for the row to be written.
+        QStringList offered;
+        std::unique_ptr<QGraphicsItem> made(code <= 0xffff ? newControl(code) : nullptr);
+        Prompter::setDialogHandler([&offered](QDialog& d) {
+            for (QWidget* w : d.findChildren<QWidget*>()) {
+                if (w->isEnabled() && !w->isHidden() && !w->objectName().isEmpty()
+                    && (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractButton*>(w)
+                        || qobject_cast<QLineEdit*>(w)))
+                    offered << QStringLiteral("%1 %2").arg(
+                        w->metaObject()->className(), w->objectName());
+            }
+            d.reject();
+            return d.result();
+        });
+        QGraphicsItem* answer = nullptr;
+        if (made)
+            ControlKinds::find(code)->propertyDialog(made.get(), &answer);
+        delete answer;
+        QFAIL(qPrintable(QStringLiteral("no field change for this kind's dialog; it offers: ")
+            + offered.join(QStringLiteral(", "))));
+    }
+    const FieldChange change = fieldChanges().value(code);
+    walk(
+        [code, reopened](Walk& k) {
+            QGraphicsItem* item = nullptr;
+            if (code <= 0xffff) {
+                std::unique_ptr<QGraphicsItem> made(newControl(code));
+                QVERIFY2(made, "its dialog makes no control");
+                k.w->editor().setPendingItem(made.get());
+                Driver(k.scene).drag(QPointF(560, 120), QPointF(680, 200));
+                item = k.scene->selectedItems().value(0);
+            } else if (const int mode = toolOf(code)) {
+                item = drawShape(k.scene, mode);
+            } else if (QGraphicsItem* old = oldShape(code)) {
+                item = addShape(k.scene, old, QPointF(560, 120));
+            }
+            QVERIFY2(item, "nothing to open the dialog on");
+            QVERIFY2(ControlKinds::of(item) == ControlKinds::find(code), "another kind was made");
+            k.control = item;
+            k.scene->clearSelection();
+            if (reopened)
+                k.reopen();
+        },
+        [change](Walk& k) {
+            g_fieldFault.clear();
+            bool opened = false;
+            answerDialogs([&opened, change](QDialog& d) {
+                opened = true;
+                change(d);
+            });
+            k.editor->boxes.clear();
+            emit k.scene->DoubleClickItem(k.control);
+            QVERIFY2(opened, "no dialog opened");
+            QVERIFY2(g_fieldFault.isEmpty(), qPrintable(g_fieldFault));
+            QVERIFY2(k.editor->boxes.isEmpty(), qPrintable(k.editor->boxes.join('\n')));
+        });
+}
+
+void TestUndoWalk::dividerDragOfEveryKind_data()
+{
+    QTest::addColumn<int>("code");
+    for (int code : ControlKinds::codes()) {
+        const ControlKind* kind = ControlKinds::find(code);
+        if (kind && kind->dividers.on)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(code).arg(
+                QString::fromUtf8(kind->englishName ? kind->englishName : ""))))
+                << code;
+    }
+}
+
+// Each table-like kind placed, then its first divider dragged: one step,
+// walked as the others.
+void TestUndoWalk::dividerDragOfEveryKind()
+{
+    QFETCH(int, code);
+    walk(
+        [code](Walk& k) {
+            if (!ControlKinds::find(code)->propertyDialog) {
+                // As an older file holds it.
+                const auto stored = storedForm(code);
+                QVERIFY2(stored, "no stored form of this kind that nothing makes");
+                QGraphicsItem* item = stored();
+                // Its captions and column lines named as the designer that
+                // made it named them.
+                int captions = 0;
+                QList<qreal> edges;
+                for (QGraphicsItem* child : item->childItems()) {
+                    if (child->type() == ItemIds::SimpleTextType) {
+                        child->setData(ItemIds::NameKey, QStringLiteral("Text%1").arg(++captions));
+                        if (child->boundingRect().left() > 0)
+                            edges << child->boundingRect().left();
+                    }
+                }
+                auto* group = dynamic_cast<QItemGroup*>(item);
+                QVERIFY(group);
+                const qreal height = item->boundingRect().height();
+                for (int i = 0; i < edges.size(); ++i) {
+                    auto* line = new QLineItem(
+                        polyline({ { edges[i], 0 }, { edges[i], height } }), nullptr);
+                    line->setData(ItemIds::NameKey, QStringLiteral("VLine%1").arg(i + 1));
+                    group->addToGroup(line);
+                }
+                k.control = addShape(k.scene, item, QPointF(560, 120));
+            } else {
+                std::unique_ptr<QGraphicsItem> made(newControl(code));
+                QVERIFY2(made, "its dialog makes no control");
+                k.w->editor().setPendingItem(made.get());
+                Driver(k.scene).drag(QPointF(560, 120), QPointF(680, 200));
+                k.control = k.scene->selectedItems().value(0);
+            }
+            QVERIFY2(k.control, "nothing placed");
+            k.scene->clearSelection();
+        },
+        [](Walk& k) {
+            // A column divider, else a row divider, inside the frame.
+            const QRectF frame = k.control->sceneBoundingRect();
+            for (const char* line : { "VLine", "HLine" }) {
+                const bool column = line[0] == 'V';
+                for (QGraphicsItem* child : k.control->childItems()) {
+                    if (!child->data(ItemIds::NameKey).toString().contains(QLatin1String(line)))
+                        continue;
+                    const QPointF corner = child->boundingRect().topLeft() + child->scenePos();
+                    const QPointF from = column ? QPointF(corner.x(), frame.center().y())
+                                                : QPointF(frame.center().x(), corner.y());
+                    if (!frame.adjusted(6, 6, -6, -6).contains(from))
+                        continue;
+                    k.select({ k.control });
+                    Driver(k.scene).drag(from, from + (column ? QPointF(12, 0) : QPointF(0, 8)));
+                    return;
+                }
+            }
+            QStringList names;
+            for (QGraphicsItem* child : k.control->childItems())
+                names << child->data(ItemIds::NameKey).toString();
+            QFAIL(qPrintable(
+                QStringLiteral("no divider inside the frame among: ") + names.join(',')));
+        });
+    const QUndoCommand* made = k.stack()->command(k.stack()->index() - 1);
+    QVERIFY(made);
+    QVERIFY2(typeid(*made) == typeid(tableMovedCommand), typeid(*made).name());
+}
+
+namespace {
+
+// What a user changes in a project dialog: the first spin box one step up,
+// else the first check box, else nothing.
+void oneProjectField(QDialog& d)
+{
+    for (QSpinBox* spin : d.findChildren<QSpinBox*>()) {
+        if (spin->isEnabled() && !spin->isHidden() && !spin->isReadOnly()) {
+            spin->setValue(spin->value() < spin->maximum() ? spin->value() + 1 : spin->minimum());
+            return;
+        }
+    }
+    for (QCheckBox* check : d.findChildren<QCheckBox*>()) {
+        if (check->isEnabled() && !check->isHidden()) {
+            check->click();
+            return;
+        }
+    }
+}
+
+QTreeWidgetItem* firstChild(Walk& k, ProjectTree::Node node)
+{
+    // The master node itself when it holds no entry.
+    QTreeWidgetItem* parent = k.w->tree()->node(node);
+    return parent && parent->childCount() ? parent->child(0) : parent;
+}
+
+QVector<ProjectEdit> treeEdits()
+{
+    QVector<ProjectEdit> edits;
+    const Gesture none = [](Walk&) {};
+    // The fixed nodes, double clicked.
+    static const char* const nodeNames[] = { "Root", "Connections", "Screens", "Windows",
+        "Keyboards", "StartScreen", "SystemSettings", "Parameters", "PanelStatus", "PlcControl",
+        "Clock", "FileProtection", "Languages", "DataCollection", "Alarms", "BitAlarms",
+        "ConditionAlarms", "Macros", "GlobalMacro", "InitMacro", "Recipes", "DataTransfer" };
+    static_assert(std::size(nodeNames) == ProjectTree::NodeCount, "a node without a name");
+    for (int n = 0; n < ProjectTree::NodeCount; ++n) {
+        const auto node = ProjectTree::Node(n);
+        edits.append({ QStringLiteral("double click %1").arg(QLatin1String(nodeNames[n])),
+            QString(), none, Gesture([node](Walk& k) {
+                answerDialogs(oneProjectField);
+                k.w->treeController()->doubleClicked(k.w->tree()->node(node));
+            }) });
+    }
+    // The project's dialogs of the main menu.
+    for (const char* slot :
+        { "tree_digitAlarm", "handleCondAlarm", "slotOpenMacro", "on_action_macro_admin_triggered",
+            "OnDisplayAddrUseDlg", "on_action_ProLib_triggered" }) {
+        edits.append({ QStringLiteral("menu %1").arg(QLatin1String(slot)), QString(), none,
+            Gesture([slot](Walk& k) {
+                answerDialogs(oneProjectField);
+                k.slot(slot);
+            }) });
+    }
+    // The requests of the tree's menus, on the node they come from.
+    using R = ProjectTreeController::Request;
+    const QMap<R, QString> recorded { { R::NewScreen, QStringLiteral("AddSceneCommand") },
+        { R::CopyScreen, QStringLiteral("AddSceneCommand") },
+        { R::DeleteScreen, QStringLiteral("DeleteSceneCommand") },
+        { R::NewWindow, QStringLiteral("AddWindowCommand") },
+        { R::CopyWindow, QStringLiteral("AddWindowCommand") },
+        { R::DeleteWindow, QStringLiteral("DeleteWindowCommand") },
+        { R::DeleteRecipe, QStringLiteral("DeleteRecipeCommand") } };
+    auto emitted = [](R r, ProjectTree::Node under, FieldChange change) {
+        return Gesture([r, under, change](Walk& k) {
+            answerDialogs(change);
+            QTreeWidgetItem* node = firstChild(k, under);
+            QVERIFY2(node, "no entry to request it on");
+            emit k.w->treeController()->requested(r, node, 0);
+        });
+    };
+    const Gesture newWindow = emitted(R::NewWindow, ProjectTree::Screens, {});
+    const Gesture newScreen = emitted(R::NewScreen, ProjectTree::Screens, {});
+    const QMetaEnum requests = QMetaEnum::fromType<R>();
+    for (int i = 0; i < requests.keyCount(); ++i) {
+        const auto r = R(requests.value(i));
+        const bool window = r == R::CopyWindow || r == R::DeleteWindow || r == R::WindowProperty
+            || r == R::OpenWindow;
+        const bool copy = r == R::CopyScreen || r == R::CopyWindow;
+        const ProjectTree::Node under = r == R::DeleteRecipe || r == R::OpenRecipe
+            ? ProjectTree::Recipes
+            : r == R::OpenDataLog || r == R::DeleteDataLog ? ProjectTree::DataCollection
+            : window                                       ? ProjectTree::Windows
+                                                           : ProjectTree::Screens;
+        // A copy is named; the other recorded edits take the dialog's
+        // defaults, the unrecorded ones one field changed.
+        const FieldChange change = copy ? typed("lineEdit", "Copy")
+            : recorded.contains(r)      ? FieldChange()
+                                        : FieldChange(oneProjectField);
+        edits.append(
+            { QStringLiteral("request %1").arg(QLatin1String(requests.key(i))), recorded.value(r),
+                window                     ? newWindow
+                    : r == R::DeleteScreen ? newScreen
+                                           : none,
+                emitted(r, under, change) });
+    }
+    return edits;
+}
+
+} // namespace
+
+void TestUndoWalk::projectEdits_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Gesture>("prepare");
+    QTest::addColumn<Gesture>("gesture");
+    for (const ProjectEdit& edit : treeEdits())
+        QTest::newRow(qPrintable(edit.name)) << edit.command << edit.prepare << edit.gesture;
+}
+
+// Every edit of the project's records. One the stack records is one step, walked
+// as the others; one it does not record adds no step, and the step before
+// it (a control's dialog edit, or the window a window's entry needs)
+// undone and redone gives back the project the edit left, or the edit has
+// ended the history.
+void TestUndoWalk::projectEdits()
+{
+    QFETCH(QString, command);
+    QFETCH(Gesture, prepare);
+    QFETCH(Gesture, gesture);
+    g_fieldFault.clear();
+    // A file asked for is not given.
+    const auto noFile = [](const QString&, const QString&, const QString&) { return QString(); };
+    Prompter::setOpenFileHandler(noFile);
+    Prompter::setSaveFileHandler(noFile);
+    if (!command.isEmpty()) {
+        walk(prepare, gesture);
+        const QUndoCommand* made = k.stack()->command(k.stack()->index() - 1);
+        QVERIFY(made);
+        QVERIFY2(QString::fromLatin1(typeid(*made).name()).contains(command), typeid(*made).name());
+        return;
+    }
+    answerDialogs(fieldChanges().value(ItemIds::KindSwitch));
+    emit k.scene->DoubleClickItem(k.control);
+    confirmDialogs();
+    prepare(k);
+    Prompter::setDialogHandler(nullptr);
+    QVERIFY(k.stack()->canUndo());
+    const int steps = k.stack()->index();
+    gesture(k);
+    Prompter::setDialogHandler(nullptr);
+    QCOMPARE(ZudDrawTool::s_drawMode, 0);
+    if (k.stack()->count() == 0)
+        return; // the edit ended the history
+    QCOMPARE(k.stack()->index(), steps);
+    const QByteArray after = k.saved();
+    QVERIFY(!after.startsWith("not "));
+    k.stack()->undo();
+    k.stack()->redo();
+    QCOMPARE(k.saved(), after);
+}
+
+void TestUndoWalk::flowBlockEditedUndoneAndCompiled_data()
+{
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("placed") << false;
+    QTest::newRow("saved and opened again") << true;
+}
+
+// A flow block edited and the edit undone, then the project compiled: the
+// saved project is the one before, its initial screen setting and the
+// block's segments as they were.
+void TestUndoWalk::flowBlockEditedUndoneAndCompiled()
+{
+    QFETCH(bool, reopened);
+    std::unique_ptr<QGraphicsItem> made(newControl(ItemIds::KindFlowBlock));
+    QVERIFY(made);
+    k.w->editor().setPendingItem(made.get());
+    Driver(k.scene).drag(QPointF(560, 120), QPointF(680, 200));
+    k.control = k.scene->selectedItems().value(0);
+    QVERIFY(k.control);
+    if (reopened)
+        k.reopen();
+    const QString initial = k.w->session().systemParameters()->sInitScene;
+    const QByteArray before = k.saved();
+    const int steps = k.stack()->index();
+    answerDialogs(stepped("m_countspinBox"));
+    emit k.scene->DoubleClickItem(k.control);
+    Prompter::setDialogHandler(nullptr);
+    QCOMPARE(k.stack()->index(), steps + 1);
+    k.stack()->undo();
+    QCOMPARE(k.saved(), before);
+    const auto rows = [this] {
+        QStringList texts = k.editor->boxes;
+        for (int i = 0; i < k.w->messages().rowCount(); ++i)
+            texts << k.w->messages().rowText(i);
+        return texts.join('\n');
+    };
+    QVERIFY2(k.w->build().startCompile(), qPrintable(rows()));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !k.w->build().compileThread()->isRunning() && !k.w->build().isCompiling(), 120000);
+    QVERIFY2(k.w->build().compileThread()->succeeded(), qPrintable(rows()));
+    QCOMPARE(k.w->session().systemParameters()->sInitScene, initial);
+    QCOMPARE(k.saved(), before);
 }
 
 QTEST_MAIN(TestUndoWalk)

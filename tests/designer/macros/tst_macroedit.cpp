@@ -103,6 +103,8 @@ private slots:
     void buildOutputLines();
     void editorContextMenu_data();
     void editorContextMenu();
+    void editorContextMenuKeys_data();
+    void editorContextMenuKeys();
     void exportAndImport();
     void libraryFunctionNames();
     void functionLibraryInserts();
@@ -787,6 +789,43 @@ void TestMacroEdit::editorContextMenu()
     for (const QAction* a : menu->actions())
         shown << a->text();
     QCOMPARE(shown, entries);
+}
+
+// The menu's entries show the keys that do the same: the editor's own
+// commands, and the standard Find key for Find, which opens the find dialog.
+void TestMacroEdit::editorContextMenuKeys_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Undo") << "Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+    QTest::newRow("Cut") << "Cut" << QKeySequence(Qt::CTRL | Qt::Key_X);
+    QTest::newRow("Copy") << "Copy" << QKeySequence(Qt::CTRL | Qt::Key_C);
+    QTest::newRow("Paste") << "Paste" << QKeySequence(Qt::CTRL | Qt::Key_V);
+    QTest::newRow("Select all") << "Select all" << QKeySequence(Qt::CTRL | Qt::Key_A);
+    QTest::newRow("Find") << "Find" << QKeySequence(QKeySequence::Find);
+}
+
+void TestMacroEdit::editorContextMenuKeys()
+{
+    QFETCH(QString, entry);
+    QFETCH(QKeySequence, keys);
+    bEnglishUi = 1;
+    QsciScintillaEx editor;
+    editor.setText("int y;");
+    editor.selectAll(true);
+    QSignalSpy find(&editor, &QsciScintillaEx::findAction);
+    std::unique_ptr<QMenu> menu(editor.createStandardContextMenu());
+    QAction* shown = nullptr;
+    for (QAction* a : menu->actions()) {
+        if (a->text() == entry)
+            shown = a;
+    }
+    QVERIFY(shown);
+    QCOMPARE(shown->shortcut(), keys);
+    if (entry == "Find") {
+        shown->trigger();
+        QCOMPARE(find.count(), 1);
+    }
 }
 
 void TestMacroEdit::exportAndImport()

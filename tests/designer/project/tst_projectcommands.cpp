@@ -876,8 +876,8 @@ void TestProjectCommands::sizeListFollowsSeries_data()
 
 // The project page offers every size of the catalogue with every series. A
 // pair that some model has lists exactly those models; a pair without one
-// leaves the model list empty, while the figures and the project settings
-// keep the model handled last.
+// leaves the model list and the figures empty, while the project settings
+// keep the model handled last (Next refuses the pair).
 void TestProjectCommands::sizeListFollowsSeries()
 {
     QFETCH(QString, series);
@@ -895,11 +895,12 @@ void TestProjectCommands::sizeListFollowsSeries()
     const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();
     for (const QString& size : all) {
         const QString lastModel = w->session().settings()->sModelText;
-        const QString lastResolution = f->resolution->text();
         f->comboBox_size->setCurrentText(size);
         if (!sizes.contains(size)) {
             QCOMPARE(f->HMImodel->count(), 0);
-            QCOMPARE(f->resolution->text(), lastResolution);
+            for (const QLabel* figure : { f->modelsize, f->resolution, f->color, f->usermemory,
+                     f->usermemory_2, f->powersupply, f->com1, f->usb })
+                QVERIFY2(figure->text().isEmpty(), qPrintable(figure->objectName()));
             QCOMPARE(w->session().settings()->sModelText, lastModel);
             continue;
         }
@@ -977,7 +978,7 @@ void TestProjectCommands::sizeKeptAcrossSeries()
     f->HMISeries->setCurrentText("PW Lite"); // no 7 inch model
     QCOMPARE(f->comboBox_size->currentText(), QString("7.0 inch"));
     QCOMPARE(f->HMImodel->count(), 0);
-    QCOMPARE(f->resolution->text(), QString("1024*600"));
+    QCOMPARE(f->resolution->text(), QString());
     QCOMPARE(w->session().settings()->sModelText, QString("PW-070H"));
 
     qNewProDlgEx dialog(w.get());
