@@ -289,9 +289,12 @@ static void StartTask(void* arg)
         for (size_t i = 0; i < sizeof without / sizeof without[0]; ++i)
             CreateAppTask(without[i]);
     rtk_stat_init();
+    /* Every 200 ms, so that the panel clock shows every second of the PC's:
+     * followed every 1.6 s it skipped three seconds in eight, on the clock
+     * displays and in the data log's time stamps. */
     for (;;) {
         rt_clock_follow_pc();
-        rtk_delay(800);
+        rtk_delay(100);
     }
 }
 
