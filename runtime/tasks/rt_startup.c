@@ -9,6 +9,7 @@
 #include "rt_macro.h"
 #include "rt_parts.h"
 #include "rt_passes.h"
+#include "rt_startnotice.h"
 #include "rt_statusbox.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
@@ -167,6 +168,7 @@ static void UiTask(void* arg)
         Task_UiFlashFlag = 0;
         if (UiDoneRequest)
             rtk_sem_post(UiDoneSem);
+        ServeStartNotice();
         rtk_delay(100);
     }
 }
