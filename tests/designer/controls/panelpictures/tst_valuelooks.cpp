@@ -14,7 +14,14 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "commands_fixture.h"
+#include "controls/common/exteriorwidget.h"
 #include "controls/datadefs/condalarmdialog.h"
+#include "controls/gif/gifdlg.h"
+#include "controls/picture/imageshowdlg.h"
+#include "controls/switch/monitorwidget.h"
+#include "controls/switch/qmstatebtn.h"
+#include "controls/switch/switchdlg.h"
+#include "controls/switch/switchitem.h"
 #include "editor/controlpreviewdialog.h"
 #include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
@@ -22,8 +29,10 @@
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
 #include "plc/addressinputdialog.h"
+#include "project/piclibinfo.h"
 #include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
+#include "shared/libraryhost_fixture.h"
 #include "shared/panelpicture_fixture.h"
 
 #include <pkit.h>
@@ -33,11 +42,16 @@
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -83,10 +97,22 @@ struct Look
     // The control's dialog, after a new user's choices, before OK.
     std::function<void(ControlPreviewDialog&)> dialog;
     QSize size = QSize(300, 200);
+    // Pictures of the project library, in its rows: a PNG of each colour,
+    // then, with `gif`, a GIF of three frames.
+    QList<QColor> pictures;
+    bool gif = false;
     QList<Step> steps;
     // A fault another change mends: the row is expected to fail, for this.
     QString knownFault;
 };
+
+Look lookOf(const QString& name, int code)
+{
+    Look l;
+    l.name = name;
+    l.code = code;
+    return l;
+}
 
 // The panel's value for a 16-bit word.
 void setWord(int word, int value)
@@ -95,6 +121,20 @@ void setWord(int word, int value)
 }
 
 // ----------------------------------------------------- the answers to dialogs
+
+// What the dialogs a control's dialog opens answer: the picture library the
+// picture of this row, the colour dialog this colour.
+int g_pictureRow = 0;
+QColor g_colour;
+
+// Clicks a colour button; its colour dialog takes `colour`.
+void chooseColour(QAbstractButton* button, const QColor& colour)
+{
+    QVERIFY(button);
+    g_colour = colour;
+    button->click();
+    g_colour = QColor();
+}
 
 // The address entry dialog takes "<area><number>".
 int answerAddress(AddressInputDialog& a, const QString& area, const QString& number)
@@ -450,6 +490,349 @@ QList<Look> alarmDisplayLooks()
     return looks;
 }
 
+// ------------------------------------------------------- states by value
+
+// Empty when the panel shows the control in its place as the designer
+// shows it in `state`: the picture the dialog gave that state.
+QString showsState(const Run& run, int state)
+{
+    const QRect place = footprint(run.scene, run.control);
+    // a control without states of its own: its one look as the designer shows it
+    const int states = qMax(1, int(run.control->stateNames().size()));
+    if (state >= states)
+        return QStringLiteral("the control has %1 states, not %2").arg(states).arg(state + 1);
+    QVector<QImage> pictures;
+    if (run.control->stateNames().isEmpty()) {
+        pictures << designerPicture(run.scene);
+    } else {
+        for (int k = 0; k < states; ++k) {
+            run.control->setStateAndLanguage(k, 0);
+            pictures << designerPicture(run.scene);
+        }
+        run.control->setStateAndLanguage(0, 0);
+    }
+    const QImage& designer = pictures.at(state);
+    for (int k = 0; k < states; ++k)
+        if (k != state && compare(designer, pictures.at(k), place).pixels == 0)
+            return QStringLiteral("states %1 and %2 look alike in the designer").arg(state).arg(k);
+    const QImage panel = panelFrame(QSize(800, 480));
+    const Difference d = compare(designer, panel, place);
+    if (d.pixels == 0)
+        return {};
+    // which state it shows instead, if any
+    QString instead;
+    for (int k = 0; k < states && instead.isEmpty(); ++k)
+        if (k != state && compare(pictures.at(k), panel, place).pixels == 0)
+            instead = QStringLiteral(", it shows state %1").arg(k);
+    return QStringLiteral("not state %1: %2 pixels differ%3").arg(state).arg(d.pixels).arg(instead);
+}
+
+Step stateStep(const QString& what, std::function<void()> feed, int state)
+{
+    Step s;
+    s.what = what;
+    s.feed = std::move(feed);
+    s.shows = [state](const Run& run) { return showsState(run, state); };
+    return s;
+}
+
+Step bitStep(int bit, int value, int state)
+{
+    return stateStep(
+        QStringLiteral("LB%1 = %2").arg(bit).arg(value),
+        [bit, value] { LocalBit[bit] = uint8_t(value); }, state);
+}
+
+Step wordStep(int word, int value, int state)
+{
+    return stateStep(
+        QStringLiteral("LW%1 = %2").arg(word).arg(value), [word, value] { setWord(word, value); },
+        state);
+}
+
+// The appearance page gives each of the first `states` states a text of its
+// own, so that no two look alike.
+void stateTexts(ControlPreviewDialog& d, int states)
+{
+    auto* page = d.findChild<ExteriorWidget*>();
+    QVERIFY(page);
+    for (int k = 0; k < states; ++k) {
+        page->spin_StatusIndex->setValue(k);
+        page->edit_text->setPlainText(QStringLiteral("S%1").arg(k));
+    }
+}
+
+QList<Look> switchLooks()
+{
+    const int code = ItemIds::KindSwitch;
+    QList<Look> looks;
+    {
+        // a new bit switch shows the state of its own bit, LB0
+        Look l = lookOf(QStringLiteral("bit switch, state of its bit"), code);
+        l.dialog = [](ControlPreviewDialog& d) { stateTexts(d, 2); };
+        l.size = QSize(100, 100);
+        l.steps = { bitStep(0, 0, 0), bitStep(0, 1, 1), bitStep(0, 0, 0) };
+        looks << l;
+    }
+    {
+        Look l = lookOf(QStringLiteral("bit switch, state of bit 3 of a word"), code);
+        l.dialog = [](ControlPreviewDialog& d) {
+            auto* m = d.findChild<Monitorwidget*>();
+            QVERIFY(m);
+            if (m->check_sameBit->isChecked())
+                m->check_sameBit->click();
+            m->comboBox_bitAddr->setCurrentIndex(1);
+            typeInto(m->edit_bitAddr, QStringLiteral("LW60"));
+            m->spinBox_bitIndex->setValue(3);
+            stateTexts(d, 2);
+        };
+        l.size = QSize(100, 100);
+        l.steps = { wordStep(60, 0, 0), wordStep(60, 0x0008, 1), wordStep(60, 0x0007, 0),
+            wordStep(60, 0xFFFF, 1), wordStep(60, 0xFFF7, 0) };
+        looks << l;
+    }
+    {
+        Look l = lookOf(QStringLiteral("screen switch, state of a bit"), code);
+        l.dialog = [](ControlPreviewDialog& d) {
+            auto* s = qobject_cast<SwitchDlg*>(&d);
+            QVERIFY(s);
+            s->buttonGroup->button(SwitchItem::Screen)->click();
+            auto* m = s->m_monitor;
+            if (!m->groupBox->isChecked())
+                m->groupBox->setChecked(true);
+            m->on_groupBox_clicked(true);
+            if (!m->group_bit->isChecked())
+                m->group_bit->setChecked(true);
+            m->on_group_bit_clicked(true);
+            typeInto(m->edit_bitAddr, QStringLiteral("LB7"));
+            stateTexts(d, 2);
+        };
+        l.size = QSize(100, 100);
+        l.steps = { bitStep(7, 0, 0), bitStep(7, 1, 1), bitStep(7, 0, 0) };
+        looks << l;
+    }
+    {
+        Look l = lookOf(QStringLiteral("lamp, state of a bit"), code);
+        l.dialog = [](ControlPreviewDialog& d) {
+            auto* s = qobject_cast<SwitchDlg*>(&d);
+            QVERIFY(s);
+            s->buttonGroup->button(SwitchItem::Indicator)->click();
+            typeInto(s->m_monitor->edit_bitAddr, QStringLiteral("LB8"));
+            stateTexts(d, 2);
+        };
+        l.size = QSize(100, 100);
+        l.steps = { bitStep(8, 0, 0), bitStep(8, 1, 1), bitStep(8, 0, 0) };
+        looks << l;
+    }
+    {
+        // value k shows state k; a value past the last state holds the last
+        Look l = lookOf(QStringLiteral("lamp, four states by a word's value"), code);
+        l.dialog = [](ControlPreviewDialog& d) {
+            auto* s = qobject_cast<SwitchDlg*>(&d);
+            QVERIFY(s);
+            s->buttonGroup->button(SwitchItem::Indicator)->click();
+            auto* m = s->m_monitor;
+            m->group_word->setChecked(true);
+            m->on_group_word_clicked(true);
+            typeInto(m->edit_wordAddr, QStringLiteral("LW70"));
+            m->spin_statusCount->setValue(4);
+            stateTexts(d, 4);
+        };
+        l.size = QSize(100, 100);
+        l.steps = { wordStep(70, 0, 0), wordStep(70, 1, 1), wordStep(70, 2, 2), wordStep(70, 3, 3),
+            wordStep(70, 4, 3), wordStep(70, 65535, 3), wordStep(70, 1, 1) };
+        looks << l;
+    }
+    {
+        Look l = lookOf(QStringLiteral("multi-state switch, three states by its word"), code);
+        l.dialog = [](ControlPreviewDialog& d) {
+            auto* s = qobject_cast<SwitchDlg*>(&d);
+            QVERIFY(s);
+            s->buttonGroup->button(SwitchItem::MultiState)->click();
+            typeInto(s->m_multi->LE_Monitor, QStringLiteral("LW80"));
+            stateTexts(d, 3);
+        };
+        l.size = QSize(100, 100);
+        l.steps = { wordStep(80, 0, 0), wordStep(80, 1, 1), wordStep(80, 2, 2), wordStep(80, 3, 2),
+            wordStep(80, 0, 0) };
+        looks << l;
+    }
+    return looks;
+}
+
+// ------------------------------------------------------ picture displays
+
+// A picture display switching its pictures by a bit or a word's value, a
+// picture of the library for each state.
+Look pictureLook(
+    const QString& name, bool bit, int states, const QString& address, const QList<Step>& steps)
+{
+    Look l = lookOf(name, ItemIds::KindImage);
+    l.pictures = { QColor(200, 40, 40), QColor(40, 160, 40), QColor(40, 40, 200) };
+    l.dialog = [bit, states, address](ControlPreviewDialog& d) {
+        auto* p = qobject_cast<QImageShowDlg*>(&d);
+        QVERIFY(p);
+        p->multiButton->click();
+        (bit ? p->bitButton : p->valueButton)->click();
+        p->stateCountBox->setValue(states);
+        typeInto(p->monitorAddress, address);
+        emit p->monitorAddress->editingFinished();
+        for (int k = 0; k < states; ++k) {
+            p->table->setCurrentCell(k, 0);
+            g_pictureRow = k;
+            p->libraryButton->click();
+        }
+        g_pictureRow = 0;
+    };
+    l.size = QSize(64, 48);
+    l.steps = steps;
+    return l;
+}
+
+QList<Look> pictureDisplayLooks()
+{
+    return {
+        pictureLook(QStringLiteral("two pictures by a bit"), true, 2, QStringLiteral("LB12"),
+            { bitStep(12, 0, 0), bitStep(12, 1, 1), bitStep(12, 0, 0) }),
+        // value k shows picture k; past the last the last, below 0 the first
+        pictureLook(QStringLiteral("three pictures by a word's value"), false, 3,
+            QStringLiteral("LW90"),
+            { wordStep(90, 0, 0), wordStep(90, 1, 1), wordStep(90, 2, 2), wordStep(90, 3, 2),
+                wordStep(90, 1, 1), wordStep(90, 65535, 2), wordStep(90, 0, 0) }),
+    };
+}
+
+// ------------------------------------------------- what moves by a bit
+
+// The frames the panel shows in the control's place over `ms`, one a
+// 100 ms, as far as they differ from each other.
+QList<QImage> framesShown(const Run& run, int ms)
+{
+    const QRect place = footprint(run.scene, run.control);
+    QList<QImage> shown;
+    for (int t = 0; t < ms; t += 100) {
+        rt_test_advance(100);
+        const QImage now = panelFrame(QSize(800, 480)).copy(place);
+        if (shown.isEmpty() || !shown.contains(now))
+            shown << now;
+    }
+    return shown;
+}
+
+// The control stands still in its first look, or moves through several.
+Step movesStep(const QString& what, std::function<void()> feed, bool moves)
+{
+    Step s;
+    s.what = what;
+    s.feed = std::move(feed);
+    s.shows = [moves](const Run& run) {
+        const QList<QImage> shown = framesShown(run, 2000);
+        if (moves)
+            return shown.size() > 1 ? QString() : QStringLiteral("it stands still");
+        if (shown.size() > 1)
+            return QStringLiteral("it moves through %1 looks").arg(shown.size());
+        return showsState(run, 0);
+    };
+    return s;
+}
+
+Look gifLook(const QString& name, bool runsAtOne)
+{
+    Look l = lookOf(name, ItemIds::KindGif);
+    l.gif = true;
+    l.dialog = [runsAtOne](ControlPreviewDialog& d) {
+        auto* g = qobject_cast<QStaticPictureDlg*>(&d);
+        QVERIFY(g);
+        g->pathButton->click();
+        g->bitControl->click();
+        typeInto(g->controlBit, QStringLiteral("LB14"));
+        (runsAtOne ? g->valid1 : g->valid0)->setChecked(true);
+    };
+    l.size = QSize(16, 12);
+    const int run = runsAtOne ? 1 : 0;
+    l.steps = { movesStep(
+                    QStringLiteral("LB14 = %1").arg(1 - run),
+                    [run] { LocalBit[14] = uint8_t(1 - run); }, false),
+        movesStep(
+            QStringLiteral("LB14 = %1").arg(run), [run] { LocalBit[14] = uint8_t(run); }, true),
+        movesStep(
+            QStringLiteral("LB14 = %1").arg(1 - run), [run] { LocalBit[14] = uint8_t(1 - run); },
+            false) };
+    return l;
+}
+
+QList<Look> gifLooks()
+{
+    return { gifLook(QStringLiteral("runs while its bit is 1"), true),
+        gifLook(QStringLiteral("runs while its bit is 0"), false) };
+}
+
+QList<Look> flowBlockLooks()
+{
+    Look l = lookOf(QStringLiteral("flows while its bit is 1"), ItemIds::KindFlowBlock);
+    l.dialog = [](ControlPreviewDialog& d) {
+        typeInto(
+            d.findChild<QLineEdit*>(QStringLiteral("Monitor_Address")), QStringLiteral("LB16"));
+    };
+    l.size = QSize(200, 40);
+    l.steps = { movesStep(
+                    QStringLiteral("LB16 = 0"), [] { LocalBit[16] = 0; }, false),
+        movesStep(
+            QStringLiteral("LB16 = 1"), [] { LocalBit[16] = 1; }, true),
+        movesStep(
+            QStringLiteral("LB16 = 0"), [] { LocalBit[16] = 0; }, false) };
+    return { l };
+}
+
+// ------------------------------------------------------ message displays
+
+const QColor kTextColour(200, 30, 120);
+
+// The message the display shows: its text, centred in the record's text
+// rectangle, in the size and colour of the dialog.
+QString messageShown(const Run& run, const QByteArray& text)
+{
+    const uint8_t* p = rt_part(run.part);
+    const QRect part = partRect(run.part);
+    const QRect box(
+        rt_i32(p, 272) - part.x(), rt_i32(p, 276) - part.y(), rt_i32(p, 280), rt_i32(p, 284));
+    const uint32_t colour = uint32_t(kTextColour.red()) | uint32_t(kTextColour.green()) << 8
+        | uint32_t(kTextColour.blue()) << 16;
+    return partShowsTexts(run.part, { qMakePair(box, text) }, PKIT_TA_HCENTER | PKIT_TA_VCENTER,
+        rt_i32(p, 324), colour);
+}
+
+QList<Look> messageLooks()
+{
+    Look l = lookOf(QStringLiteral("a message a value"), ItemIds::KindMessageShow);
+    l.dialog = [](ControlPreviewDialog& d) {
+        auto* total = d.findChild<QSpinBox*>(QStringLiteral("spinBox_total"));
+        QVERIFY(total);
+        total->setValue(3);
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("lineEdit_addr")), QStringLiteral("LW100"));
+        auto* table = d.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+        auto* text = d.findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit"));
+        QVERIFY(table && text);
+        for (int k = 0; k < 3; ++k) {
+            table->setCurrentCell(k, 0);
+            emit table->cellClicked(k, 0);
+            text->setPlainText(QStringLiteral("Message %1").arg(k));
+            chooseColour(
+                d.findChild<QPushButton*>(QStringLiteral("pushButton_fontColor")), kTextColour);
+        }
+    };
+    // value k shows message k; past the last the last
+    for (int v : { 0, 1, 2, 3, 65535, 1, 0 }) {
+        const QByteArray want = QStringLiteral("Message %1").arg(qMin(v, 2)).toLatin1();
+        Step s;
+        s.what = QStringLiteral("LW100 = %1").arg(v);
+        s.feed = [v] { setWord(100, v); };
+        s.shows = [want](const Run& run) { return messageShown(run, want); };
+        l.steps << s;
+    }
+    return { l };
+}
+
 // ------------------------------------------------------------ the registry
 
 // Each kind with a compiled record: its looks, or why its dialog sets none.
@@ -463,7 +846,12 @@ struct KindEntry
 const QList<KindEntry>& kindEntries()
 {
     static const QList<KindEntry> all = {
+        { ItemIds::KindSwitch, switchLooks },
+        { ItemIds::KindImage, pictureDisplayLooks },
         { ItemIds::KindAlarm, alarmDisplayLooks },
+        { ItemIds::KindFlowBlock, flowBlockLooks },
+        { ItemIds::KindGif, gifLooks },
+        { ItemIds::KindMessageShow, messageLooks },
     };
     return all;
 }
@@ -531,13 +919,41 @@ private slots:
         Editor editor(home);
         MainWindow* w = editor.window.get();
         ZudDrawScene* scene = editor.scene();
+        for (int i = 0; i < look.pictures.size(); ++i) {
+            PicLibInfo png;
+            png.sName = QStringLiteral("png%1").arg(i).leftJustified(16, QLatin1Char('1'));
+            png.sType = QStringLiteral("PNG");
+            png.sFileName = QStringLiteral("state%1.png").arg(i);
+            png.nWidth = 32;
+            png.nHeight = 24;
+            png.data = LibraryHost::png({ 32, 24 }, look.pictures.at(i));
+            addLibraryPicture(w, png);
+        }
+        if (look.gif) {
+            PicLibInfo gif;
+            gif.sName = QStringLiteral("gif1111111111111");
+            gif.sType = QStringLiteral("GIF");
+            gif.sFileName = QStringLiteral("run.gif");
+            gif.nWidth = 16;
+            gif.nHeight = 12;
+            gif.data = LibraryHost::frames({ 16, 12 }, { Qt::red, Qt::green, Qt::blue });
+            addLibraryPicture(w, gif);
+        }
         if (look.project)
             look.project(w);
         if (QTest::currentTestFailed())
             return;
         Prompter::setDialogHandler([&look](QDialog& d) {
-            return acceptAsUser(d, 0, [&look](ControlPreviewDialog& c) {
+            if (auto* colours = qobject_cast<QColorDialog*>(&d)) {
+                if (!g_colour.isValid())
+                    return int(QDialog::Rejected);
+                colours->setCurrentColor(g_colour);
+                colours->accept();
+                return colours->result();
+            }
+            return acceptAsUser(d, g_pictureRow, [&look](ControlPreviewDialog& c) {
                 newUserChoices(look.code, c);
+                g_pictureRow = 0;
                 if (look.dialog)
                     look.dialog(c);
             });
