@@ -14,8 +14,16 @@
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "commands_fixture.h"
+#include "controls/chart/donutdlg.h"
+#include "controls/chart/qchartcmcolor.h"
+#include "controls/chart/qchartcommon.h"
+#include "controls/chart/qchartmecolor.h"
+#include "controls/chart/qchartmeter.h"
 #include "controls/common/exteriorwidget.h"
 #include "controls/datadefs/condalarmdialog.h"
+#include "controls/datadisplay/qvaluebasedlg.h"
+#include "controls/datadisplay/qvaluedlg.h"
+#include "controls/datadisplay/qvalueshowdlg.h"
 #include "controls/gif/gifdlg.h"
 #include "controls/picture/imageshowdlg.h"
 #include "controls/switch/monitorwidget.h"
@@ -36,6 +44,7 @@
 #include "shared/panelpicture_fixture.h"
 
 #include <pkit.h>
+#include <rt_actions.h>
 #include <rt_bytes.h>
 #include <rt_drawers.h>
 #include <rt_globals.h>
@@ -57,7 +66,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+#include <cmath>
 #include <functional>
+#include <memory>
 
 using CommandsFixture::Editor;
 using namespace ControlWindow;
@@ -833,6 +844,454 @@ QList<Look> messageLooks()
     return { l };
 }
 
+// ---------------------------------------------- what a range scales
+
+// A colour as the panel's frame shows it.
+QRgb onPanel(const QColor& c)
+{
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(c);
+    return panelPixels(one).pixel(0, 0) & 0xFFFFFF;
+}
+
+// The pixels of the frame in `box` of exactly that colour: their number and
+// their centre.
+struct Ink
+{
+    int pixels = 0;
+    QPointF centre;
+};
+
+Ink inkOf(const QRect& box, const QColor& colour)
+{
+    const QImage frame = panelFrame(QSize(800, 480));
+    const QRgb want = onPanel(colour);
+    Ink ink;
+    double sx = 0, sy = 0;
+    const QRect r = box & frame.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((frame.pixel(x, y) & 0xFFFFFF) == want) {
+                ++ink.pixels;
+                sx += x;
+                sy += y;
+            }
+    if (ink.pixels)
+        ink.centre = QPointF(sx / ink.pixels, sy / ink.pixels);
+    return ink;
+}
+
+// A look a range scales: each value's share of the dialog's range (cut to
+// 0..1) and what the frame measures then; the measures of the shares 0 and
+// 1 bound the others, which must lie in between as their shares say, within
+// `tolerance` of the distance between the bounds.
+struct Scaled
+{
+    QList<int> values;
+    double lo = 0, hi = 100;
+    std::function<double(const Run&)> measure;
+    QString what; // what is measured
+    double tolerance = 0.03;
+};
+
+QList<Step> scaledSteps(int word, const Scaled& sc)
+{
+    auto measured = std::make_shared<QVector<double>>();
+    QList<Step> steps;
+    for (int i = 0; i < sc.values.size(); ++i) {
+        const int v = sc.values.at(i);
+        Step s;
+        s.what = QStringLiteral("LW%1 = %2").arg(word).arg(v);
+        s.feed = [word, v] { setWord(word, v); };
+        const bool last = i == sc.values.size() - 1;
+        s.shows = [sc, measured, last](const Run& run) {
+            measured->append(sc.measure(run));
+            if (!last)
+                return QString();
+            auto share = [&sc](int v) { return qBound(0.0, (v - sc.lo) / (sc.hi - sc.lo), 1.0); };
+            double at0 = 0, at1 = 0;
+            bool have0 = false, have1 = false;
+            for (int k = 0; k < sc.values.size(); ++k) {
+                if (share(sc.values.at(k)) == 0 && !have0) {
+                    at0 = measured->at(k);
+                    have0 = true;
+                }
+                if (share(sc.values.at(k)) == 1 && !have1) {
+                    at1 = measured->at(k);
+                    have1 = true;
+                }
+            }
+            QStringList seen;
+            for (int k = 0; k < sc.values.size(); ++k)
+                seen << QStringLiteral("%1: %2")
+                            .arg(sc.values.at(k))
+                            .arg(measured->at(k), 0, 'f', 1);
+            const QString all
+                = sc.what + QStringLiteral(" by value ") + seen.join(QStringLiteral(", "));
+            if (!have0 || !have1 || qAbs(at1 - at0) < 5)
+                return QStringLiteral("the range's ends look alike: ") + all;
+            QStringList wrong;
+            for (int k = 0; k < sc.values.size(); ++k) {
+                const double want = at0 + share(sc.values.at(k)) * (at1 - at0);
+                if (qAbs(measured->at(k) - want) > sc.tolerance * qAbs(at1 - at0) + 1)
+                    wrong << QStringLiteral("%1 where %2 is %3, not %4")
+                                 .arg(sc.what)
+                                 .arg(sc.values.at(k))
+                                 .arg(measured->at(k), 0, 'f', 1)
+                                 .arg(want, 0, 'f', 1);
+            }
+            return wrong.isEmpty()
+                ? QString()
+                : wrong.join(QStringLiteral("; ")) + QStringLiteral(" (") + all + ')';
+        };
+        steps << s;
+    }
+    return steps;
+}
+
+// The values walked for a range of 20 to 220: below, at, inside and above
+// each end.
+const QList<int> kRangeValues = { 0, 19, 20, 21, 70, 120, 219, 220, 221, 300, 120 };
+
+const QColor kBarColour(30, 200, 60);
+
+QList<Look> chartLooks()
+{
+    const int code = ItemIds::KindChart;
+    QList<Look> looks;
+    {
+        Look l = lookOf(QStringLiteral("bar filled by its range"), code);
+        l.dialog = [](ControlPreviewDialog& d) {
+            auto* common = d.findChild<QChartCommon*>();
+            auto* colours = d.findChild<QChartCmColor*>();
+            QVERIFY(common && colours);
+            typeInto(common->Monitor_Address, QStringLiteral("LW120"));
+            typeInto(common->min_numEdit, QStringLiteral("20"));
+            typeInto(common->max_numEdit, QStringLiteral("220"));
+            chooseColour(colours->m_showcolorbtn, kBarColour);
+            // a new bar is see-through until it has a fill
+            colours->m_patterncmbox->setCurrentIndex(1);
+        };
+        l.size = QSize(60, 200);
+        Scaled sc;
+        sc.values = kRangeValues;
+        sc.lo = 20;
+        sc.hi = 220;
+        sc.what = QStringLiteral("the bar's pixels");
+        sc.measure
+            = [](const Run& run) { return double(inkOf(partRect(run.part), kBarColour).pixels); };
+        l.steps = scaledSteps(120, sc);
+        looks << l;
+    }
+    {
+        Look l = lookOf(QStringLiteral("ring drawn by its range"), code);
+        l.dialog = [](ControlPreviewDialog& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("m_DonutBtn"))->click();
+            auto* ring = d.findChild<DonutDlg*>();
+            QVERIFY(ring);
+            typeInto(ring->Monitor_Address, QStringLiteral("LW122"));
+            typeInto(ring->min_spinBox, QStringLiteral("20"));
+            typeInto(ring->max_spinBox, QStringLiteral("220"));
+            chooseColour(ring->LineColorBtn, kBarColour);
+        };
+        l.size = QSize(200, 200);
+        Scaled sc;
+        sc.values = kRangeValues;
+        sc.lo = 20;
+        sc.hi = 220;
+        sc.what = QStringLiteral("the ring's pixels");
+        sc.tolerance = 0.05;
+        sc.measure
+            = [](const Run& run) { return double(inkOf(partRect(run.part), kBarColour).pixels); };
+        l.steps = scaledSteps(122, sc);
+        looks << l;
+    }
+    {
+        Look l = lookOf(QStringLiteral("meter's needle by its range"), code);
+        l.dialog = [](ControlPreviewDialog& d) {
+            d.findChild<QRadioButton*>(QStringLiteral("m_MeterButton_2"))->click();
+            auto* meter = d.findChild<QChartMeter*>();
+            auto* colours = d.findChild<QChartMeColor*>();
+            QVERIFY(meter && colours);
+            typeInto(meter->Monitor_Address, QStringLiteral("LW124"));
+            typeInto(meter->min_spinBox, QStringLiteral("20"));
+            emit meter->min_spinBox->editingFinished();
+            typeInto(meter->max_spinBox, QStringLiteral("220"));
+            emit meter->max_spinBox->editingFinished();
+            chooseColour(colours->m_showcolorbtn, kBarColour);
+            // a dial of less than a turn, so that its ends point apart
+            colours->m_load_shape->setCurrentIndex(0);
+        };
+        l.size = QSize(200, 200);
+        Scaled sc;
+        sc.values = kRangeValues;
+        sc.lo = 20;
+        sc.hi = 220;
+        sc.what = QStringLiteral("the needle's angle");
+        sc.tolerance = 0.04;
+        // the needle's direction from the dial's centre, in degrees
+        sc.measure = [](const Run& run) {
+            const uint8_t* p = rt_part(run.part);
+            const QPointF centre(rt_f64(p, 312), rt_f64(p, 320));
+            const Ink ink = inkOf(partRect(run.part), kBarColour);
+            if (!ink.pixels)
+                return -1000.0;
+            const QPointF d = ink.centre - centre;
+            return qRadiansToDegrees(std::atan2(-d.y(), d.x()));
+        };
+        l.steps = scaledSteps(124, sc);
+        looks << l;
+    }
+    return looks;
+}
+
+QList<Look> slideSwitchLooks()
+{
+    Look l = lookOf(QStringLiteral("knob placed by its range"), ItemIds::KindSlideSwitch);
+    l.dialog = [](ControlPreviewDialog& d) {
+        typeInto(
+            d.findChild<QLineEdit*>(QStringLiteral("lineEdit_waddr")), QStringLiteral("LW130"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("lineEdit_Min")), QStringLiteral("20"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("lineEdit_Max")), QStringLiteral("220"));
+        chooseColour(d.findChild<QPushButton*>(QStringLiteral("pbtn_sliderbColor")), kBarColour);
+    };
+    l.size = QSize(300, 80);
+    Scaled sc;
+    sc.values = kRangeValues;
+    sc.lo = 20;
+    sc.hi = 220;
+    sc.what = QStringLiteral("the knob's centre");
+    sc.measure = [](const Run& run) {
+        const Ink ink = inkOf(partRect(run.part), kBarColour);
+        return ink.pixels ? ink.centre.x() : -1000.0;
+    };
+    l.steps = scaledSteps(130, sc);
+    return { l };
+}
+
+QList<Look> moveTrackLooks()
+{
+    Look l = lookOf(QStringLiteral("picture moved by its range"), ItemIds::KindMoveTrack);
+    l.pictures = { kBarColour };
+    l.dialog = [](ControlPreviewDialog& d) {
+        typeInto(
+            d.findChild<QLineEdit*>(QStringLiteral("writeAddr_lineEdit")), QStringLiteral("LW140"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("min_lineEdit")), QStringLiteral("20"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("max_lineEdit")), QStringLiteral("220"));
+        d.findChild<QComboBox*>(QStringLiteral("direction_comboBox"))->setCurrentIndex(3);
+        d.findChild<QSpinBox*>(QStringLiteral("moveDistance_spinBox"))->setValue(400);
+        g_pictureRow = 0;
+        d.findChild<QPushButton*>(QStringLiteral("btn_picture"))->click();
+    };
+    l.size = QSize(40, 30);
+    Scaled sc;
+    sc.values = kRangeValues;
+    sc.lo = 20;
+    sc.hi = 220;
+    sc.what = QStringLiteral("the picture's centre");
+    sc.measure = [](const Run&) {
+        const Ink ink = inkOf(QRect(0, 0, 800, 480), kBarColour);
+        return ink.pixels ? ink.centre.x() : -1000.0;
+    };
+    l.steps = scaledSteps(140, sc);
+    return { l };
+}
+
+// ------------------------------------------------------ texts chosen by value
+
+// The pixels of exactly `colour` in a box of the frame, cut to where they
+// lie (1 for a pixel of the colour).
+QImage inkMask(const QImage& picture, const QRect& box, QRgb colour)
+{
+    QRect found;
+    const QRect r = box & picture.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFF) == colour)
+                found |= QRect(x, y, 1, 1);
+    QImage mask(found.size().isEmpty() ? QSize(1, 1) : found.size(), QImage::Format_Mono);
+    mask.fill(0);
+    for (int y = found.top(); y <= found.bottom() && !found.isEmpty(); ++y)
+        for (int x = found.left(); x <= found.right(); ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFF) == colour)
+                mask.setPixel(x - found.x(), y - found.y(), 1);
+    return found.isEmpty() ? QImage() : mask;
+}
+
+// Empty when the box of the frame shows, in `colour`, exactly the text as
+// the kit draws it in `font` (wherever it stands in the box).
+QString boxShowsText(
+    const QRect& box, const QColor& colour, const QByteArray& text, const pkit_font_t* font)
+{
+    const QRgb ink = onPanel(colour);
+    const QImage shown = inkMask(panelFrame(QSize(800, 480)), box, ink);
+    const int top = 480, h = qMin(box.height(), rt_test_fb_side() - top);
+    pkit_hwin_t win = pkit_create_window(0, top, box.width(), h, 0, PKIT_CF_SHOW, nullptr, 0);
+    pkit_hwin_t old = pkit_select_window(win);
+    pkit_set_bk_color(0);
+    pkit_clear();
+    pkit_set_font(font);
+    pkit_set_color(
+        uint32_t(colour.red()) | uint32_t(colour.green()) << 8 | uint32_t(colour.blue()) << 16);
+    pkit_set_text_mode(PKIT_TM_TRANS);
+    pkit_disp_string_at(text.constData(), 2, 2);
+    QImage drawn(box.width(), h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < box.width(); ++x)
+            drawn.setPixel(x, y, rt_test_pixel(x, top + y) | 0xFF000000u);
+    pkit_select_window(old);
+    pkit_delete_window(win);
+    const QImage want = inkMask(drawn, drawn.rect(), ink);
+    if (shown == want)
+        return {};
+    return QStringLiteral(
+        "the box does not show \"%1\" (%2 x %3 pixels of its colour, the text %4 x %5)")
+        .arg(QString::fromLatin1(text))
+        .arg(shown.width())
+        .arg(shown.height())
+        .arg(want.width())
+        .arg(want.height());
+}
+
+QList<Look> dropDownLooks()
+{
+    Look l = lookOf(QStringLiteral("an item a value"), ItemIds::KindDropDownList);
+    const QList<QPair<int, QByteArray>> items
+        = { { 10, "Ten" }, { 20, "Twenty" }, { 30, "Thirty" } };
+    l.dialog = [items](ControlPreviewDialog& d) {
+        d.findChild<QSpinBox*>(QStringLiteral("spinBox"))->setValue(int(items.size()));
+        typeInto(
+            d.findChild<QLineEdit*>(QStringLiteral("edit_operatingAddr")), QStringLiteral("LW150"));
+        auto* table = d.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+        QVERIFY(table && table->rowCount() == items.size());
+        for (int i = 0; i < items.size(); ++i) {
+            table->item(i, 1)->setText(QString::number(items.at(i).first));
+            table->item(i, 2)->setText(QString::fromLatin1(items.at(i).second));
+        }
+        chooseColour(d.findChild<QPushButton*>(QStringLiteral("text_color_btn")), kTextColour);
+    };
+    l.size = QSize(200, 40);
+    // the item of the value; a value no item has shows the first
+    for (const auto& [v, text] : QList<QPair<int, QByteArray>> { { 10, "Ten" }, { 20, "Twenty" },
+             { 30, "Thirty" }, { 15, "Ten" }, { 0, "Ten" }, { 65535, "Ten" }, { 20, "Twenty" } }) {
+        Step s;
+        s.what = QStringLiteral("LW150 = %1").arg(v);
+        s.feed = [v = v] { setWord(150, v); };
+        s.shows = [text = text](const Run& run) {
+            pkit_hwin_t box = rt_dropdown_window(run.part);
+            if (!box)
+                return QStringLiteral("the panel shows no list box");
+            pkit_rect_t r;
+            pkit_window_rect(box, &r);
+            // left of the arrow button, a square of the box's height
+            const QRect place(QPoint(r.x0, r.y0), QPoint(r.x1 - (r.y1 - r.y0 + 1), r.y1));
+            // the list's font: the panel's glyph font of the size, at most 48
+            const int size = rt_glyph_size_at_least(rt_i32(rt_part(run.part), 308));
+            return boxShowsText(place, kTextColour, text, rt_glyph_font(qMin(size, 48)));
+        };
+        l.steps << s;
+    }
+    return { l };
+}
+
+// ----------------------------------------------- numeric display ranges
+
+const QColor kLowColour(255, 0, 0), kHighColour(0, 255, 255); // the dialog's own
+
+// The numeric display's background: in the low colour below its low limit,
+// the high colour above its high limit, its own in between, as the designer
+// shows the display in its states 2, 1 and 0. `band`: -1 low, 1 high, 0 none.
+QString numericRangeShown(const Run& run, int band)
+{
+    const QRect place = footprint(run.scene, run.control);
+    // the look the compile renders for the state
+    const auto designed = [&](int state, const QColor& c) {
+        run.control->setState(state, 0);
+        const QImage d = designerPicture(run.scene);
+        run.control->setStateAndLanguage(0, 0);
+        int n = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                n += (d.pixel(x, y) & 0xFFFFFF) == onPanel(c);
+        return n;
+    };
+    const int wantLow = band < 0 ? designed(2, kLowColour) : 0;
+    const int wantHigh = band > 0 ? designed(1, kHighColour) : 0;
+    if (band != 0 && wantLow + wantHigh == 0)
+        return QStringLiteral("the designer shows no colour for the range");
+    const int low = inkOf(place, kLowColour).pixels, high = inkOf(place, kHighColour).pixels;
+    // the panel's digits cover some of the background
+    const auto near = [](int shown, int want) {
+        return want == 0 ? shown == 0 : shown >= want * 8 / 10 && shown <= want;
+    };
+    if (near(low, wantLow) && near(high, wantHigh))
+        return {};
+    return QStringLiteral("%1 pixels of the low colour (the designer %2), %3 of the high colour "
+                          "(the designer %4)")
+        .arg(low)
+        .arg(wantLow)
+        .arg(high)
+        .arg(wantHigh);
+}
+
+QList<Look> numericLooks()
+{
+    Look l
+        = lookOf(QStringLiteral("background by its low and high limits"), ItemIds::KindDataDisplay);
+    l.dialog = [](ControlPreviewDialog& d) {
+        auto* v = qobject_cast<QValueDlg*>(&d);
+        QVERIFY(v);
+        // the value alone, without its address under it
+        if (v->basePage()->showAddrBox->isChecked())
+            v->basePage()->showAddrBox->click();
+        typeInto(v->basePage()->Monitor_Address, QStringLiteral("LW160"));
+        QValueShowDlg* show = v->showPage();
+        show->groupBox_Range->setChecked(true);
+        typeInto(show->m_nLowerNumberspBox, QStringLiteral("100"));
+        typeInto(show->m_nHightNumberspBox, QStringLiteral("200"));
+    };
+    l.size = QSize(200, 60);
+    for (const auto& [v, band] : QList<QPair<int, int>> { { 150, 0 }, { 50, -1 }, { 99, -1 },
+             { 100, 0 }, { 101, 0 }, { 199, 0 }, { 200, 0 }, { 201, 1 }, { 300, 1 }, { 150, 0 } }) {
+        Step s;
+        s.what = QStringLiteral("LW160 = %1").arg(v);
+        s.feed = [v = v] { setWord(160, v); };
+        s.shows = [band = band](const Run& run) { return numericRangeShown(run, band); };
+        l.steps << s;
+    }
+    Look a
+        = lookOf(QStringLiteral("background by limits read from words"), ItemIds::KindDataDisplay);
+    a.dialog = [](ControlPreviewDialog& d) {
+        auto* v = qobject_cast<QValueDlg*>(&d);
+        QVERIFY(v);
+        if (v->basePage()->showAddrBox->isChecked())
+            v->basePage()->showAddrBox->click();
+        typeInto(v->basePage()->Monitor_Address, QStringLiteral("LW160"));
+        QValueShowDlg* show = v->showPage();
+        show->groupBox_Range->setChecked(true);
+        show->m_LimitSourcecbBox->setCurrentIndex(1);
+        typeInto(show->m_LowLimitlineEdit, QStringLiteral("LW162"));
+        typeInto(show->m_HighLimitlineEdit, QStringLiteral("LW164"));
+    };
+    a.size = QSize(200, 60);
+    const auto limitsStep = [](int low, int high, int v, int band) {
+        Step s;
+        s.what = QStringLiteral("LW162 = %1, LW164 = %2, LW160 = %3").arg(low).arg(high).arg(v);
+        s.feed = [low, high, v] {
+            setWord(162, low);
+            setWord(164, high);
+            setWord(160, v);
+        };
+        s.shows = [band](const Run& run) { return numericRangeShown(run, band); };
+        return s;
+    };
+    a.steps = { limitsStep(100, 200, 150, 0), limitsStep(100, 200, 99, -1),
+        limitsStep(100, 200, 100, 0), limitsStep(100, 200, 200, 0), limitsStep(100, 200, 201, 1),
+        // the limits move past a value that stays
+        limitsStep(100, 140, 150, 1), limitsStep(160, 300, 150, -1), limitsStep(100, 200, 150, 0) };
+    return { l, a };
+}
+
 // ------------------------------------------------------------ the registry
 
 // Each kind with a compiled record: its looks, or why its dialog sets none.
@@ -847,11 +1306,16 @@ const QList<KindEntry>& kindEntries()
 {
     static const QList<KindEntry> all = {
         { ItemIds::KindSwitch, switchLooks },
+        { ItemIds::KindChart, chartLooks },
+        { ItemIds::KindDataDisplay, numericLooks },
         { ItemIds::KindImage, pictureDisplayLooks },
         { ItemIds::KindAlarm, alarmDisplayLooks },
         { ItemIds::KindFlowBlock, flowBlockLooks },
         { ItemIds::KindGif, gifLooks },
+        { ItemIds::KindSlideSwitch, slideSwitchLooks },
         { ItemIds::KindMessageShow, messageLooks },
+        { ItemIds::KindDropDownList, dropDownLooks },
+        { ItemIds::KindMoveTrack, moveTrackLooks },
     };
     return all;
 }
