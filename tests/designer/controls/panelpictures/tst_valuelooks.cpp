@@ -36,6 +36,7 @@
 #include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
+#include "items/securitywidget.h"
 #include "plc/addressinputdialog.h"
 #include "project/piclibinfo.h"
 #include "project/systemparameters.h"
@@ -48,6 +49,7 @@
 #include <rt_bytes.h>
 #include <rt_drawers.h>
 #include <rt_globals.h>
+#include <rt_loader.h>
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
@@ -164,13 +166,15 @@ void openTreeNode(MainWindow* w, ProjectTree::Node node)
         w, "treeItemLDclick0", Q_ARG(QTreeWidgetItem*, w->tree()->node(node)), Q_ARG(int, 0)));
 }
 
-// Types a text into a field as a user does: the field's edit signals go.
+// Types a text into a field as a user does, then moves on: the field's edit
+// signals go, and its editing ends.
 void typeInto(QLineEdit* field, const QString& text)
 {
     QVERIFY(field);
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+    emit field->editingFinished();
 }
 
 // Presses OK of a dialog's button box.
@@ -1118,6 +1122,28 @@ QImage inkMask(const QImage& picture, const QRect& box, QRgb colour)
     return found.isEmpty() ? QImage() : mask;
 }
 
+// The wheel's fonts by size, as the panel keeps them: 12 and 24 the glyph
+// file's, 8, 16, 32, 40 and 48 the kit's own, any other the kit's 16.
+const pkit_font_t* wheelFont(int size)
+{
+    switch (size) {
+    case 8:
+        return &pkit_font_ascii8;
+    case 12:
+        return &RtFont12;
+    case 24:
+        return &RtFont24;
+    case 32:
+        return &pkit_font_digits32;
+    case 40:
+        return &pkit_font_ascii40;
+    case 48:
+        return &pkit_font_digits48;
+    default:
+        return &pkit_font_ascii16;
+    }
+}
+
 // Empty when the box of the frame shows, in `colour`, exactly the text as
 // the kit draws it in `font` (wherever it stands in the box).
 QString boxShowsText(
@@ -1128,11 +1154,12 @@ QString boxShowsText(
     const int top = 480, h = qMin(box.height(), rt_test_fb_side() - top);
     pkit_hwin_t win = pkit_create_window(0, top, box.width(), h, 0, PKIT_CF_SHOW, nullptr, 0);
     pkit_hwin_t old = pkit_select_window(win);
-    pkit_set_bk_color(0);
+    const uint32_t kit
+        = uint32_t(colour.red()) | uint32_t(colour.green()) << 8 | uint32_t(colour.blue()) << 16;
+    pkit_set_bk_color(~kit & 0xFFFFFF);
     pkit_clear();
     pkit_set_font(font);
-    pkit_set_color(
-        uint32_t(colour.red()) | uint32_t(colour.green()) << 8 | uint32_t(colour.blue()) << 16);
+    pkit_set_color(kit);
     pkit_set_text_mode(PKIT_TM_TRANS);
     pkit_disp_string_at(text.constData(), 2, 2);
     QImage drawn(box.width(), h, QImage::Format_RGB32);
@@ -1292,6 +1319,568 @@ QList<Look> numericLooks()
     return { l, a };
 }
 
+// ------------------------------------- the other alarm lists, the wheel
+
+// A condition alarm with High and High High in use, walked up and down.
+struct AlarmWalkStep
+{
+    int value;
+    QList<int> bands; // what the list shows then, in its order
+};
+
+Look alarmListLook(int code, const QString& name, const QList<AlarmWalkStep>& walk,
+    const std::function<QString(const Run&, const QList<QByteArray>&)>& shows)
+{
+    Look l = lookOf(name, code);
+    l.project = [](MainWindow* w) { conditionAlarm(w, 4 | 8); };
+    l.dialog = [code](ControlPreviewDialog& d) {
+        if (code != ItemIds::KindAlarmBar)
+            textOnlyAlarmRows(d);
+        // a still bar: its line stands where it begins
+        if (auto* speed = d.findChild<QSpinBox*>(QStringLiteral("Speed")))
+            speed->setValue(0);
+    };
+    for (const AlarmWalkStep& a : walk) {
+        Step s;
+        s.what = QStringLiteral("LW20 = %1").arg(a.value);
+        s.feed = [v = a.value] { setWord(20, v); };
+        QList<QByteArray> texts;
+        for (int b : a.bands)
+            texts << kBandMessages[b];
+        s.shows = [shows, texts](const Run& run) { return shows(run, texts); };
+        l.steps << s;
+    }
+    return l;
+}
+
+QList<Look> historyAlarmLooks()
+{
+    // every band raised stays in the history, oldest first
+    return { alarmListLook(ItemIds::KindHisAlarm,
+        QStringLiteral("condition alarm, High + High High"),
+        { { 500, {} }, { 850, { 2 } }, { 950, { 2, 3 } }, { 500, { 2, 3 } }, { 901, { 2, 3, 3 } },
+            { 900, { 2, 3, 3, 2 } } },
+        alarmRowsShow) };
+}
+
+QList<Look> alarmBarLooks()
+{
+    // the active alarms' texts in one line, each followed by two blanks
+    const auto bar = [](const Run& run, const QList<QByteArray>& texts) {
+        const uint8_t* p = rt_part(run.part);
+        const QRect box(rt_i32(p, 256), rt_i32(p, 260), rt_i32(p, 264), rt_i32(p, 268));
+        QByteArray line;
+        for (const QByteArray& t : texts)
+            line += t + "  ";
+        const QColor colour(
+            rt_i32(p, 288) & 0xFF, rt_i32(p, 288) >> 8 & 0xFF, rt_i32(p, 288) >> 16 & 0xFF);
+        if (line.isEmpty())
+            return inkOf(box, colour).pixels == 0 ? QString()
+                                                  : QStringLiteral("the bar shows a text");
+        return boxShowsText(box, colour, line.trimmed(), rt_glyph_font(rt_i32(p, 292)));
+    };
+    return { alarmListLook(ItemIds::KindAlarmBar,
+        QStringLiteral("condition alarm, High + High High"),
+        { { 500, {} }, { 850, { 2 } }, { 950, { 3 } }, { 900, { 2 } }, { 500, {} } }, bar) };
+}
+
+// The wheel's rows: the current one (the middle one, at least the second)
+// shows the value, each row above it what a turn down from the row below
+// gives, each row below what a turn up gives: a step, stopping at the
+// range's end; past the end the rows stay empty. Without wrapping.
+QList<Look> wheelLooks()
+{
+    Look l = lookOf(QStringLiteral("rows by the value and the range"), ItemIds::KindWheelView);
+    l.dialog = [](ControlPreviewDialog& d) {
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("m_addredit")), QStringLiteral("LW180"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("m_minedit")), QStringLiteral("20"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("m_maxedit")), QStringLiteral("220"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("m_spaceedit")), QStringLiteral("10"));
+        d.findChild<QSpinBox*>(QStringLiteral("m_mainscalspin"))->setValue(5);
+        if (auto* wrap = d.findChild<QCheckBox*>(QStringLiteral("m_roll"));
+            wrap && wrap->isChecked())
+            wrap->click();
+    };
+    l.size = QSize(120, 200);
+    for (int v : { 20, 21, 120, 210, 220, 20 }) {
+        Step s;
+        s.what = QStringLiteral("LW180 = %1").arg(v);
+        s.feed = [v] { setWord(180, v); };
+        s.shows = [v](const Run& run) {
+            const uint8_t* p = rt_part(run.part);
+            const QRect part = partRect(run.part);
+            const int rows = qMax(1, int(rt_i16(p, 262)));
+            const int rh = part.height() / rows, cur = qBound(1, (rows - 1) / 2, rows - 1);
+            // the rows' values, -1 for an empty row
+            QVector<int> shown(rows, -1);
+            shown[cur] = v;
+            for (int r = cur - 1; r >= 0; --r)
+                shown[r] = shown[r + 1] <= 20 ? -1 : qMax(20, shown[r + 1] - 10);
+            for (int r = cur + 1; r < rows; ++r)
+                shown[r]
+                    = shown[r - 1] < 0 || shown[r - 1] >= 220 ? -1 : qMin(220, shown[r - 1] + 10);
+            QStringList wrong;
+            for (int r = 0; r < rows; ++r) {
+                const int u = shown.at(r);
+                const QRect box(part.x(), part.y() + r * rh, part.width(), rh);
+                const bool current = r == cur;
+                const int colour = rt_i32(p, current ? 280 : 276);
+                const QColor c(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
+                QString why;
+                if (u < 0)
+                    why = inkOf(box, c).pixels == 0 ? QString() : QStringLiteral("not empty");
+                else
+                    why = boxShowsText(
+                        box, c, QByteArray::number(u), wheelFont(rt_i16(p, current ? 354 : 356)));
+                if (!why.isEmpty())
+                    wrong << QStringLiteral("row %1: %2").arg(r).arg(why);
+            }
+            return wrong.join(QStringLiteral("; "));
+        };
+        l.steps << s;
+    }
+    return { l };
+}
+
+// ---------------------------------------------------------- trend charts
+
+// A trend chart of one channel on LW190, sampled every second while LB22 is
+// 1, the channel's range 20 to 220 on an axis of 0 to 300: the newest
+// point's height follows the value cut to the channel's range.
+QList<Look> trendLooks()
+{
+    Look l = lookOf(QStringLiteral("curve cut to its channel's range"), ItemIds::KindTrend);
+    l.dialog = [](ControlPreviewDialog& d) {
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("LE_TriggerAddr")), QStringLiteral("LB22"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("LE_ReadAddr")), QStringLiteral("LW190"));
+        d.findChild<QSpinBox*>(QStringLiteral("spinTime"))->setValue(1);
+        d.findChild<QSpinBox*>(QStringLiteral("spinLength"))->setValue(10);
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("LE_Min")), QStringLiteral("20"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("LE_Max")), QStringLiteral("220"));
+        chooseColour(d.findChild<QPushButton*>(QStringLiteral("PB_showColor")), kBarColour);
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("Y_Min")), QStringLiteral("0"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("Y_Max")), QStringLiteral("300"));
+    };
+    l.size = QSize(400, 300);
+    Scaled sc;
+    sc.values = kRangeValues;
+    sc.lo = 20;
+    sc.hi = 220;
+    sc.what = QStringLiteral("the newest point's height");
+    sc.measure = [](const Run& run) {
+        // three samples of the value, then the curve's right end
+        rt_test_advance(3000);
+        const uint8_t* p = rt_part(run.part);
+        const QRect plot(rt_i32(p, 256), rt_i32(p, 260), rt_i32(p, 264), rt_i32(p, 268));
+        // the newest point: at the left end when the chart draws to the right
+        const int newest = rt_i32(p, 284) == 1 ? plot.left() : plot.right() - 8;
+        const Ink ink = inkOf(QRect(newest, plot.top(), 8, plot.height()), kBarColour);
+        return ink.pixels ? -ink.centre.y() : 1000.0;
+    };
+    l.steps = scaledSteps(190, sc);
+    l.steps.first().feed = [] {
+        LocalBit[22] = 1;
+        setWord(190, 0);
+    };
+    return { l };
+}
+
+// An X-Y curve of one channel on LW192 (X) and LW193 (Y), drawn while LB22
+// is 1: its newest point stands by its values within the axes' ranges, 20
+// to 220 each, and at their ends beyond them. One axis walks, the other
+// stays inside.
+QList<Look> xyLooks()
+{
+    QList<Look> looks;
+    for (bool walksY : { true, false }) {
+        Look l = lookOf(walksY ? QStringLiteral("point's height by the Y axis's range")
+                               : QStringLiteral("point's place across by the X axis's range"),
+            ItemIds::KindXYTrend);
+        l.dialog = [](ControlPreviewDialog& d) {
+            typeInto(
+                d.findChild<QLineEdit*>(QStringLiteral("LE_TriggerAddr")), QStringLiteral("LB22"));
+            typeInto(
+                d.findChild<QLineEdit*>(QStringLiteral("LE_ReadAddr")), QStringLiteral("LW192"));
+            typeInto(
+                d.findChild<QLineEdit*>(QStringLiteral("LE_ClearAddr")), QStringLiteral("LB23"));
+            d.findChild<QSpinBox*>(QStringLiteral("spinTime"))->setValue(1);
+            chooseColour(d.findChild<QPushButton*>(QStringLiteral("PB_showColor")), kBarColour);
+            for (const char* name : { "X_Min", "Y_Min" })
+                typeInto(d.findChild<QLineEdit*>(QLatin1String(name)), QStringLiteral("20"));
+            for (const char* name : { "X_Max", "Y_Max" })
+                typeInto(d.findChild<QLineEdit*>(QLatin1String(name)), QStringLiteral("220"));
+        };
+        l.size = QSize(400, 300);
+        Scaled sc;
+        sc.values = kRangeValues;
+        sc.lo = 20;
+        sc.hi = 220;
+        sc.what = walksY ? QStringLiteral("the newest point's height")
+                         : QStringLiteral("the newest point's place across");
+        // the curve of two pairs at the value, the kept axis at 100 and 140:
+        // a line across the walked axis where the value stands. Each pair
+        // is waited for until the curve holds it.
+        const int walked = walksY ? 193 : 192, kept = walksY ? 192 : 193;
+        const auto held = [](const Run& run) {
+            const int rec = FindCurveRecord(run.part);
+            return rec >= 0 && rec < RT_MAX_CURVES ? int(CurveCounters[rec][0]) : -1;
+        };
+        const auto waitFor = [held](const Run& run, int pairs) {
+            for (int t = 0; t < 100 && held(run) != pairs; ++t)
+                rt_test_advance(100);
+            return held(run) == pairs;
+        };
+        sc.measure = [walksY, kept, waitFor](const Run& run) {
+            if (!waitFor(run, 1))
+                return 2000.0;
+            setWord(kept, 140);
+            if (!waitFor(run, 2))
+                return 3000.0;
+            rt_test_advance(2500); // drawn with both
+            const uint8_t* p = rt_part(run.part);
+            const QRect plot(rt_i32(p, 256), rt_i32(p, 260), rt_i32(p, 264), rt_i32(p, 268));
+            const Ink ink = inkOf(plot, kBarColour);
+            // the next value's curve starts anew: the clear bit rises
+            LocalBit[23] = 1;
+            if (!waitFor(run, 0))
+                return 4000.0;
+            LocalBit[23] = 0;
+            rt_test_advance(500);
+            if (!ink.pixels)
+                return 1000.0;
+            return walksY ? -ink.centre.y() : ink.centre.x();
+        };
+        l.steps = scaledSteps(walked, sc);
+        for (Step& s : l.steps) {
+            const auto feed = s.feed;
+            s.feed = [feed, kept] {
+                LocalBit[22] = 1;
+                setWord(kept, 100);
+                feed();
+            };
+        }
+        looks << l;
+    }
+    return looks;
+}
+
+// A data group reading five words from LW200 when LB24 rises, its axis 20
+// to 220: the curve of the block stands at its values cut to the axis.
+QList<Look> dataGroupLooks()
+{
+    Look l = lookOf(QStringLiteral("curve cut to its axis's range"), ItemIds::KindDataGroup);
+    l.dialog = [](ControlPreviewDialog& d) {
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("LE_TriggerAddr")), QStringLiteral("LB24"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("LE_ReadAddr")), QStringLiteral("LW200"));
+        d.findChild<QSpinBox*>(QStringLiteral("m_SampleNum_SpinBox"))->setValue(5);
+        chooseColour(d.findChild<QPushButton*>(QStringLiteral("PB_showColor")), kBarColour);
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("Y_Min")), QStringLiteral("20"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("Y_Max")), QStringLiteral("220"));
+    };
+    l.size = QSize(400, 300);
+    Scaled sc;
+    sc.values = kRangeValues;
+    sc.lo = 20;
+    sc.hi = 220;
+    sc.what = QStringLiteral("the curve's height");
+    sc.measure = [](const Run& run) {
+        LocalBit[24] = 1; // a block is read
+        rt_test_advance(2000);
+        const uint8_t* p = rt_part(run.part);
+        const QRect plot(rt_i32(p, 256), rt_i32(p, 260), rt_i32(p, 264), rt_i32(p, 268));
+        const Ink ink = inkOf(plot, kBarColour);
+        LocalBit[24] = 0;
+        rt_test_advance(1000);
+        return ink.pixels ? -ink.centre.y() : 1000.0;
+    };
+    l.steps = scaledSteps(200, sc);
+    for (Step& s : l.steps) {
+        const auto feed = s.feed;
+        s.feed = [feed] {
+            feed();
+            for (int i = 1; i < 5; ++i)
+                LocalWord[200 + i] = LocalWord[200];
+        };
+    }
+    return { l };
+}
+
+// A history trend of the data log's one item (LW200 every second), the
+// curve's range 20 to 220 on an axis of 0 to 300: the newest sample stands
+// at its value cut to the curve's range.
+QList<Look> historyTrendLooks()
+{
+    Look l = lookOf(QStringLiteral("curve cut to its display range"), ItemIds::KindHisTrend);
+    l.project = [](MainWindow* w) { addDataLog(*w->session().systemParameters(), 1); };
+    l.dialog = [](ControlPreviewDialog& d) {
+        chooseColour(d.findChild<QPushButton*>(QStringLiteral("PB_showColor")), kBarColour);
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("LE_Min")), QStringLiteral("20"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("LE_Max")), QStringLiteral("220"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("Y_Min")), QStringLiteral("0"));
+        typeInto(d.findChild<QLineEdit*>(QStringLiteral("Y_Max")), QStringLiteral("300"));
+        // two minutes across, so that the samples of a value stand apart
+        d.findChild<QSpinBox*>(QStringLiteral("X_Hour"))->setValue(0);
+        d.findChild<QSpinBox*>(QStringLiteral("X_Minute"))->setValue(2);
+    };
+    l.size = QSize(400, 300);
+    Scaled sc;
+    sc.values = kRangeValues;
+    sc.lo = 20;
+    sc.hi = 220;
+    sc.what = QStringLiteral("the newest sample's height");
+    sc.measure = [](const Run& run) {
+        rt_test_advance(3000); // three samples of the value
+        const uint8_t* p = rt_part(run.part);
+        const QRect plot(rt_i32(p, 276), rt_i32(p, 280), rt_i32(p, 284), rt_i32(p, 288));
+        // the curve's newest end: its last few columns
+        const QImage frame = panelFrame(QSize(800, 480));
+        const QRgb curve = onPanel(kBarColour);
+        int last = -1;
+        for (int x = plot.right(); x >= plot.left() && last < 0; --x)
+            for (int y = plot.top(); y <= plot.bottom() && last < 0; ++y)
+                if ((frame.pixel(x, y) & 0xFFFFFF) == curve)
+                    last = x;
+        if (last < 0)
+            return 1000.0;
+        const Ink ink = inkOf(QRect(last - 3, plot.top(), 4, plot.height()), kBarColour);
+        return -ink.centre.y();
+    };
+    l.steps = scaledSteps(200, sc);
+    return { l };
+}
+
+// ------------------------------------------------- display conditions
+
+// Checks a checkable group box as a click does.
+void checkGroup(QWidget* page, const char* name)
+{
+    auto* box = page->findChild<QGroupBox*>(QLatin1String(name));
+    QVERIFY2(box, name);
+    if (!box->isChecked()) {
+        box->setChecked(true);
+        emit box->clicked(true);
+    }
+}
+
+// The control shown in its place, or the screen as the designer shows it
+// without the control.
+QString shownOrHidden(const Run& run, bool shown)
+{
+    const QRect place = footprint(run.scene, run.control);
+    const QImage with = designerPicture(run.scene);
+    run.control->hide();
+    const QImage without = designerPicture(run.scene);
+    run.control->show();
+    const QImage panel = panelFrame(QSize(800, 480));
+    if (!shown) {
+        const Difference d = compare(without, panel, place);
+        return d.pixels == 0
+            ? QString()
+            : QStringLiteral("not hidden: %1 pixels differ from the screen without it")
+                  .arg(d.pixels);
+    }
+    // the pixels where the designer's control differs from what is under
+    // it; a drop-down list shows the panel's own list box instead, all of it
+    QRect box;
+    if (pkit_hwin_t list = rt_dropdown_window(run.part)) {
+        pkit_rect_t r;
+        pkit_window_rect(list, &r);
+        box = QRect(QPoint(r.x0, r.y0), QPoint(r.x1, r.y1));
+    }
+    int control = 0, drawn = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const bool ofControl = box.isNull()
+                ? (with.pixel(x, y) & 0xFFFFFF) != (without.pixel(x, y) & 0xFFFFFF)
+                : box.contains(x, y);
+            if (!ofControl)
+                continue;
+            ++control;
+            drawn += (panel.pixel(x, y) & 0xFFFFFF) != (without.pixel(x, y) & 0xFFFFFF);
+        }
+    if (control == 0)
+        return QStringLiteral("the designer shows nothing of the control");
+    return drawn * 2 >= control
+        ? QString()
+        : QStringLiteral("not shown: %1 of the control's %2 pixels drawn").arg(drawn).arg(control);
+}
+
+Step shownStep(const QString& what, std::function<void()> feed, bool shown)
+{
+    Step s;
+    s.what = what;
+    s.feed = std::move(feed);
+    s.shows = [shown](const Run& run) { return shownOrHidden(run, shown); };
+    return s;
+}
+
+// What every create command may ask of the project, as the kinds' rows of
+// the walk over every kind give it: a bit alarm, a recipe, a data log and
+// pictures for the picture and GIF displays.
+void everyKindsData(Look& l)
+{
+    l.pictures = { QColor(200, 60, 20) };
+    l.gif = true;
+    const auto before = l.project;
+    l.project = [before](MainWindow* w) {
+        addBitAlarm(*w->session().systemParameters(), QStringLiteral("Pump halted"));
+        addRecipe(*w->session().systemParameters(), QStringLiteral("10"));
+        addDataLog(*w->session().systemParameters(), 5);
+        if (before)
+            before(w);
+    };
+}
+
+// The display conditions of the permission page for a kind whose dialog
+// has the page: shown while a bit is 1, or 0; from a user level on; and,
+// with `compares`, while a word compares with a value in each way the page
+// offers.
+QList<Look> displayConditionLooks(int code, bool compares)
+{
+    const auto page = [](ControlPreviewDialog& d) {
+        // a GIF display needs its GIF, the library's second picture
+        if (auto* gif = qobject_cast<QStaticPictureDlg*>(&d)) {
+            g_pictureRow = 1;
+            gif->pathButton->click();
+            g_pictureRow = 0;
+        }
+        auto* w = d.findChild<SecurityWidget*>();
+        if (w)
+            checkGroup(w, "GroupV");
+        return w;
+    };
+    QList<Look> looks;
+    for (int state : { 1, 0 }) {
+        Look l = lookOf(QStringLiteral("shown while LB20 is %1").arg(state), code);
+        everyKindsData(l);
+        l.dialog = [page, state](ControlPreviewDialog& d) {
+            SecurityWidget* w = page(d);
+            QVERIFY2(w, "the dialog has no permission page");
+            checkGroup(w, "groupBox_ShowByBit");
+            typeInto(
+                w->findChild<QLineEdit*>(QStringLiteral("edit_ctlAddrV")), QStringLiteral("LB20"));
+            w->findChild<QRadioButton*>(state ? "radioButton_5" : "radioButton_6")
+                ->setChecked(true);
+        };
+        l.steps = { shownStep(
+                        QStringLiteral("LB20 = %1").arg(1 - state),
+                        [state] { LocalBit[20] = uint8_t(1 - state); }, false),
+            shownStep(
+                QStringLiteral("LB20 = %1").arg(state), [state] { LocalBit[20] = uint8_t(state); },
+                true),
+            shownStep(
+                QStringLiteral("LB20 = %1").arg(1 - state),
+                [state] { LocalBit[20] = uint8_t(1 - state); }, false) };
+        looks << l;
+    }
+    {
+        // levels are the page's list from 1; the panel's user level is set as a login sets it
+        Look l = lookOf(QStringLiteral("shown from user level 3"), code);
+        everyKindsData(l);
+        l.dialog = [page](ControlPreviewDialog& d) {
+            SecurityWidget* w = page(d);
+            QVERIFY2(w, "the dialog has no permission page");
+            checkGroup(w, "groupBox_showlevel");
+            w->findChild<QComboBox*>(QStringLiteral("comboBox_Show_UserLevel"))->setCurrentIndex(2);
+        };
+        for (const auto& [level, shown] : QList<QPair<int, bool>> { { 1, false }, { 2, false },
+                 { 3, true }, { 4, true }, { 8, true }, { 2, false } }) {
+            l.steps << shownStep(
+                QStringLiteral("user level %1").arg(level),
+                [level = level] { rt_set_user_level(level); }, shown);
+        }
+        looks << l;
+    }
+    if (!compares)
+        return looks;
+    {
+        // touch from user level 2 on: before that login the button shows its
+        // locked look in its place, afterwards its own
+        Look l = lookOf(QStringLiteral("locked below user level 2"), code);
+        everyKindsData(l);
+        l.dialog = [](ControlPreviewDialog& d) {
+            auto* w = d.findChild<SecurityWidget*>();
+            QVERIFY2(w, "the dialog has no permission page");
+            checkGroup(w, "groupBox_Touch");
+            checkGroup(w, "groupBox_touchlevel");
+            w->findChild<QComboBox*>(QStringLiteral("comboBox_Touch_UserLevel"))
+                ->setCurrentIndex(1);
+        };
+        const auto locked = [](bool isLocked) {
+            return [isLocked](const Run& run) {
+                const QString drawn = shownOrHidden(run, true);
+                if (!drawn.isEmpty())
+                    return drawn;
+                const QString own = showsState(run, 0);
+                if (isLocked && own.isEmpty())
+                    return QStringLiteral("it shows its own look, not the locked one");
+                return isLocked ? QString() : own;
+            };
+        };
+        for (const auto& [level, isLocked] :
+            QList<QPair<int, bool>> { { 1, true }, { 2, false }, { 1, true } }) {
+            Step s;
+            s.what = QStringLiteral("user level %1").arg(level);
+            s.feed = [level = level] { rt_set_user_level(level); };
+            s.shows = locked(isLocked);
+            l.steps << s;
+        }
+        // the first step is the look from the start, before any login
+        l.steps.first().feed = nullptr;
+        l.steps.first().what = QStringLiteral("as it starts");
+        l.knownFault = QStringLiteral("a button locked by a user level is not drawn before the "
+                                      "first login; its mend is in the touch and display "
+                                      "conditions' change");
+        looks << l;
+    }
+    // the page's comparisons, in its list's order, of LW170 with 100
+    const char* const names[] = { "<", ">", "==", "<>", "<=", ">=" };
+    const std::function<bool(int)> holds[]
+        = { [](int v) { return v < 100; }, [](int v) { return v > 100; },
+              [](int v) { return v == 100; }, [](int v) { return v != 100; },
+              [](int v) { return v <= 100; }, [](int v) { return v >= 100; } };
+    for (int c = 0; c < 6; ++c) {
+        Look l
+            = lookOf(QStringLiteral("shown while LW170 %1 100").arg(QLatin1String(names[c])), code);
+        everyKindsData(l);
+        l.dialog = [page, c](ControlPreviewDialog& d) {
+            SecurityWidget* w = page(d);
+            QVERIFY2(w, "the dialog has no permission page");
+            checkGroup(w, "groupBox_ShowByWord");
+            typeInto(w->findChild<QLineEdit*>(QStringLiteral("edit_ctlAddrwV")),
+                QStringLiteral("LW170"));
+            w->findChild<QComboBox*>(QStringLiteral("comboBox_cpV"))->setCurrentIndex(c);
+            typeInto(
+                w->findChild<QLineEdit*>(QStringLiteral("lineEdit_valueV")), QStringLiteral("100"));
+        };
+        for (int v : { 50, 99, 100, 101, 200, 100, 0 })
+            l.steps << shownStep(
+                QStringLiteral("LW170 = %1").arg(v), [v] { setWord(170, v); }, holds[c](v));
+        looks << l;
+    }
+    return looks;
+}
+
+// Whether the kind's dialog, opened for a new control, has the permission
+// page.
+bool hasPermissionPage(int code)
+{
+    const ControlKind* kind = ControlKinds::find(code);
+    if (!kind || !kind->propertyDialog)
+        return false;
+    bool found = false;
+    Prompter::setBoxHandler([](const PromptRequest&) { return QMessageBox::Ok; });
+    Prompter::setDialogHandler([&found](QDialog& d) {
+        found = found || d.findChild<SecurityWidget*>() != nullptr;
+        return int(QDialog::Rejected);
+    });
+    QGraphicsItem* made = nullptr;
+    kind->propertyDialog(nullptr, &made);
+    delete made;
+    Prompter::reset();
+    return found;
+}
+
 // ------------------------------------------------------------ the registry
 
 // Each kind with a compiled record: its looks, or why its dialog sets none.
@@ -1309,7 +1898,24 @@ const QList<KindEntry>& kindEntries()
         { ItemIds::KindChart, chartLooks },
         { ItemIds::KindDataDisplay, numericLooks },
         { ItemIds::KindImage, pictureDisplayLooks },
+        { ItemIds::KindDataDisplayText, nullptr,
+            "it shows the text its words hold, in the one look its dialog gives" },
+        { ItemIds::KindDataDisplayTime, nullptr, "it shows the panel's clock, in one look" },
         { ItemIds::KindAlarm, alarmDisplayLooks },
+        { ItemIds::KindAlarmBar, alarmBarLooks },
+        { ItemIds::KindHisAlarm, historyAlarmLooks },
+        { ItemIds::KindStaticText, nullptr, "a text in one look" },
+        { ItemIds::KindRecipeTable, nullptr, "it shows the recipes, in one look" },
+        { ItemIds::KindHistoryData, nullptr,
+            "it shows the data log's samples, in one look (the data log's own test walks them)" },
+        { ItemIds::KindMfBtn, nullptr,
+            "its dialog gives it no state to show: its look follows the press alone" },
+        { ItemIds::KindWheelView, wheelLooks },
+        { ItemIds::KindQRcode, nullptr, "it shows the symbol of its text, in one look" },
+        { ItemIds::KindTrend, trendLooks },
+        { ItemIds::KindXYTrend, xyLooks },
+        { ItemIds::KindDataGroup, dataGroupLooks },
+        { ItemIds::KindHisTrend, historyTrendLooks },
         { ItemIds::KindFlowBlock, flowBlockLooks },
         { ItemIds::KindGif, gifLooks },
         { ItemIds::KindSlideSwitch, slideSwitchLooks },
@@ -1326,6 +1932,35 @@ const KindEntry* entryOf(int code)
         if (e.code == code)
             return &e;
     return nullptr;
+}
+
+// The project library's pictures a look asks for: a PNG of each of its
+// colours, then its GIF.
+void addLookPictures(MainWindow* w, const Look& look)
+{
+    for (int i = 0; i < look.pictures.size(); ++i) {
+        PicLibInfo png;
+        png.sName = QStringLiteral("png%1").arg(i).leftJustified(16, QLatin1Char('1'));
+        png.sType = QStringLiteral("PNG");
+        png.sFileName = QStringLiteral("state%1.png").arg(i);
+        png.nWidth = 32;
+        png.nHeight = 24;
+        png.data = LibraryHost::png({ 32, 24 }, look.pictures.at(i));
+        addLibraryPicture(w, png);
+    }
+    if (look.gif) {
+        PicLibInfo gif;
+        gif.sName = QStringLiteral("gif1111111111111");
+        gif.sType = QStringLiteral("GIF");
+        gif.sFileName = QStringLiteral("run.gif");
+        gif.nWidth = 16;
+        gif.nHeight = 12;
+        gif.data = LibraryHost::frames({ 16, 12 }, { Qt::red, Qt::green, Qt::blue });
+        addLibraryPicture(w, gif);
+    }
+    // A walk of minutes would meet the screen saver; a user turns it off
+    // in the system parameters.
+    w->session().systemParameters()->nScreensaver = 0;
 }
 
 QItemGroup* placedControl(ZudDrawScene* scene, int code)
@@ -1367,10 +2002,13 @@ private slots:
                 QTest::addRow("%d %s: no entry", code, kind->englishName) << none;
                 continue;
             }
-            if (!e->looks)
-                continue;
-            for (const Look& l : e->looks())
-                QTest::addRow("%d %s, %s", code, kind->englishName, qPrintable(l.name)) << l;
+            if (e->looks)
+                for (const Look& l : e->looks())
+                    QTest::addRow("%d %s, %s", code, kind->englishName, qPrintable(l.name)) << l;
+            // every kind's display conditions; the comparisons of a word on one kind
+            if (hasPermissionPage(code))
+                for (const Look& l : displayConditionLooks(code, code == ItemIds::KindSwitch))
+                    QTest::addRow("%d %s, %s", code, kind->englishName, qPrintable(l.name)) << l;
         }
         QVERIFY(kinds > 20);
     }
@@ -1383,26 +2021,7 @@ private slots:
         Editor editor(home);
         MainWindow* w = editor.window.get();
         ZudDrawScene* scene = editor.scene();
-        for (int i = 0; i < look.pictures.size(); ++i) {
-            PicLibInfo png;
-            png.sName = QStringLiteral("png%1").arg(i).leftJustified(16, QLatin1Char('1'));
-            png.sType = QStringLiteral("PNG");
-            png.sFileName = QStringLiteral("state%1.png").arg(i);
-            png.nWidth = 32;
-            png.nHeight = 24;
-            png.data = LibraryHost::png({ 32, 24 }, look.pictures.at(i));
-            addLibraryPicture(w, png);
-        }
-        if (look.gif) {
-            PicLibInfo gif;
-            gif.sName = QStringLiteral("gif1111111111111");
-            gif.sType = QStringLiteral("GIF");
-            gif.sFileName = QStringLiteral("run.gif");
-            gif.nWidth = 16;
-            gif.nHeight = 12;
-            gif.data = LibraryHost::frames({ 16, 12 }, { Qt::red, Qt::green, Qt::blue });
-            addLibraryPicture(w, gif);
-        }
+        addLookPictures(w, look);
         if (look.project)
             look.project(w);
         if (QTest::currentTestFailed())
