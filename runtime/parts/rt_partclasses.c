@@ -286,7 +286,10 @@ static void step_chart(int part, int popup)
     uint8_t* p = rt_part(part);
     switch (rt_i32(p, 256)) {
     case 0:
-        if (value_changed(p, 304, 320))
+        /* a range read from words redraws the bar when its ends move */
+        if (value_changed(p, 304, 320)
+            || (rt_i16(p, 264)
+                && (rt_f64(p, 340) != rt_f64(p, 356) || rt_f64(p, 376) != rt_f64(p, 392))))
             DrawChartBar(part);
         break;
     case 2:

@@ -9,7 +9,12 @@
 // The kinds come from the registry (every kind with a compiled record),
 // each with its looks or the reason it has none; a kind without an entry
 // fails. The display conditions of the permission page are walked for
-// every kind whose dialog has that page.
+// every kind whose dialog has that page, the locked look for every kind the
+// operator touches. A second walk opens each kind's dialog for each of its
+// rows and lists the settings that may give a look for a value or a state
+// (colour and picture buttons, fields of limits and ranges, blinking, the
+// display conditions): each must be changed by a row, or be listed with
+// why it gives one look whatever the value.
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -31,6 +36,7 @@
 #include "controls/switch/switchdlg.h"
 #include "controls/switch/switchitem.h"
 #include "editor/controlpreviewdialog.h"
+#include "editor/projectgraphdlg.h"
 #include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
@@ -59,11 +65,16 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -542,6 +553,8 @@ QString showsState(const Run& run, int state)
     return QStringLiteral("not state %1: %2 pixels differ%3").arg(state).arg(d.pixels).arg(instead);
 }
 
+QList<QImage> framesShown(const Run& run, int ms);
+
 Step stateStep(const QString& what, std::function<void()> feed, int state)
 {
     Step s;
@@ -587,6 +600,66 @@ QList<Look> switchLooks()
         l.dialog = [](ControlPreviewDialog& d) { stateTexts(d, 2); };
         l.size = QSize(100, 100);
         l.steps = { bitStep(0, 0, 0), bitStep(0, 1, 1), bitStep(0, 0, 0) };
+        looks << l;
+    }
+    {
+        // state 0 a picture of the library and a text colour, state 1 no
+        // picture but a background colour and another text colour
+        Look l = lookOf(QStringLiteral("bit switch, each state's picture and colours"), code);
+        l.pictures = { QColor(200, 40, 40) };
+        l.dialog = [](ControlPreviewDialog& d) {
+            stateTexts(d, 2);
+            auto* page = d.findChild<ExteriorWidget*>();
+            QVERIFY(page);
+            page->spin_StatusIndex->setValue(0);
+            g_pictureRow = 0;
+            page->findChild<QPushButton*>(QStringLiteral("btn_picture"))->click();
+            chooseColour(page->btn_color, QColor(250, 250, 0));
+            page->spin_StatusIndex->setValue(1);
+            page->findChild<QPushButton*>(QStringLiteral("btn_no"))->click();
+            chooseColour(page->btn_backcolor, QColor(20, 60, 200));
+            chooseColour(page->btn_color, QColor(255, 255, 255));
+        };
+        l.size = QSize(100, 100);
+        l.steps = { bitStep(0, 0, 0), bitStep(0, 1, 1), bitStep(0, 0, 0) };
+        looks << l;
+    }
+    {
+        // state 1 blinks: its look and another in turn; state 0 stands still
+        Look l = lookOf(QStringLiteral("bit switch, state 1 blinks"), code);
+        l.dialog = [](ControlPreviewDialog& d) {
+            stateTexts(d, 2);
+            auto* page = d.findChild<ExteriorWidget*>();
+            QVERIFY(page);
+            page->spin_StatusIndex->setValue(1);
+            if (!page->check_Flick->isChecked())
+                page->check_Flick->click();
+        };
+        l.size = QSize(100, 100);
+        const auto blinks = [](int value, bool blinking) {
+            Step s;
+            s.what = QStringLiteral("LB0 = %1").arg(value);
+            s.feed = [value] { LocalBit[0] = uint8_t(value); };
+            s.shows = [value, blinking](const Run& run) {
+                const QList<QImage> shown = framesShown(run, 3000);
+                if (!blinking)
+                    return shown.size() > 1
+                        ? QStringLiteral("it moves through %1 looks").arg(shown.size())
+                        : showsState(run, value);
+                if (shown.size() < 2)
+                    return QStringLiteral("it stands still");
+                // at some moment of the blink the state's own look
+                for (int t = 0; t < 30; ++t) {
+                    if (showsState(run, value).isEmpty())
+                        return QString();
+                    rt_test_advance(100);
+                }
+                return QStringLiteral("it never shows state %1: ").arg(value)
+                    + showsState(run, value);
+            };
+            return s;
+        };
+        l.steps = { blinks(0, false), blinks(1, true), blinks(0, false) };
         looks << l;
     }
     {
@@ -988,6 +1061,101 @@ QList<Look> chartLooks()
         looks << l;
     }
     {
+        // the range's ends read from two words, which then move
+        Look l = lookOf(QStringLiteral("bar filled by a range read from words"), code);
+        l.dialog = [](ControlPreviewDialog& d) {
+            auto* common = d.findChild<QChartCommon*>();
+            auto* colours = d.findChild<QChartCmColor*>();
+            QVERIFY(common && colours);
+            typeInto(common->Monitor_Address, QStringLiteral("LW120"));
+            common->range_Combox->setCurrentIndex(1);
+            typeInto(common->m_sMinlineEdit, QStringLiteral("LW126"));
+            typeInto(common->m_sMaxlineEdit, QStringLiteral("LW128"));
+            chooseColour(colours->m_showcolorbtn, kBarColour);
+            colours->m_patterncmbox->setCurrentIndex(1);
+        };
+        l.size = QSize(60, 200);
+        Scaled sc;
+        sc.values = kRangeValues;
+        sc.lo = 20;
+        sc.hi = 220;
+        sc.what = QStringLiteral("the bar's pixels");
+        sc.measure
+            = [](const Run& run) { return double(inkOf(partRect(run.part), kBarColour).pixels); };
+        l.steps = scaledSteps(120, sc);
+        for (Step& s : l.steps) {
+            const auto feed = s.feed;
+            s.feed = [feed] {
+                setWord(126, 20);
+                setWord(128, 220);
+                feed();
+            };
+        }
+        // the ends move past a value that stays: the bar empties, then fills
+        const auto ends = [](int lo, int hi, int v, bool full) {
+            Step s;
+            s.what = QStringLiteral("LW126 = %1, LW128 = %2, LW120 = %3").arg(lo).arg(hi).arg(v);
+            s.feed = [lo, hi, v] {
+                setWord(126, lo);
+                setWord(128, hi);
+                setWord(120, v);
+            };
+            s.shows = [full](const Run& run) {
+                const int pixels = inkOf(partRect(run.part), kBarColour).pixels;
+                if (full
+                        ? pixels * 10 < partRect(run.part).width() * partRect(run.part).height() * 5
+                        : pixels != 0)
+                    return QStringLiteral("%1 pixels of the bar, %2 wanted")
+                        .arg(pixels)
+                        .arg(full ? QStringLiteral("most of the part") : QStringLiteral("none"));
+                return QString();
+            };
+            return s;
+        };
+        l.steps << ends(150, 300, 120, false) << ends(0, 100, 120, true);
+        looks << l;
+    }
+    {
+        // two poles: the bar fills between its midpoint, 120, and the value
+        Look l = lookOf(QStringLiteral("bar of two poles from its midpoint"), code);
+        l.dialog = [](ControlPreviewDialog& d) {
+            auto* common = d.findChild<QChartCommon*>();
+            auto* colours = d.findChild<QChartCmColor*>();
+            QVERIFY(common && colours);
+            typeInto(common->Monitor_Address, QStringLiteral("LW120"));
+            typeInto(common->min_numEdit, QStringLiteral("20"));
+            typeInto(common->max_numEdit, QStringLiteral("220"));
+            if (!common->twopoles_checkBox->isChecked())
+                common->twopoles_checkBox->click();
+            typeInto(common->twopoles_numEdit, QStringLiteral("120"));
+            chooseColour(colours->m_showcolorbtn, kBarColour);
+            colours->m_patterncmbox->setCurrentIndex(1);
+        };
+        l.size = QSize(60, 200);
+        // the bar's pixels by |share(v) - share(120)|, measured against those of 220
+        auto measured = std::make_shared<QMap<int, int>>();
+        const QList<int> values = { 220, 0, 19, 20, 21, 70, 119, 120, 121, 170, 219, 221, 300 };
+        for (int v : values) {
+            Step s;
+            s.what = QStringLiteral("LW120 = %1").arg(v);
+            s.feed = [v] { setWord(120, v); };
+            s.shows = [v, measured](const Run& run) {
+                const int pixels = inkOf(partRect(run.part), kBarColour).pixels;
+                measured->insert(v, pixels);
+                const int full = measured->value(220);
+                if (full < 20)
+                    return QStringLiteral("the bar at 220 has %1 pixels").arg(full);
+                const double share = qAbs(qBound(20, v, 220) - 120) / 100.0;
+                const double want = full * share;
+                return qAbs(pixels - want) <= 0.04 * full + 1
+                    ? QString()
+                    : QStringLiteral("%1 pixels, not %2").arg(pixels).arg(want, 0, 'f', 0);
+            };
+            l.steps << s;
+        }
+        looks << l;
+    }
+    {
         Look l = lookOf(QStringLiteral("ring drawn by its range"), code);
         l.dialog = [](ControlPreviewDialog& d) {
             d.findChild<QRadioButton*>(QStringLiteral("m_DonutBtn"))->click();
@@ -1098,7 +1266,28 @@ QList<Look> moveTrackLooks()
         return ink.pixels ? ink.centre.x() : -1000.0;
     };
     l.steps = scaledSteps(140, sc);
-    return { l };
+    // the same range read from two words
+    Look a = l;
+    a.name = QStringLiteral("picture moved by a range read from words");
+    const auto dialog = l.dialog;
+    a.dialog = [dialog](ControlPreviewDialog& d) {
+        dialog(d);
+        d.findChild<QComboBox*>(QStringLiteral("range_Combox"))->setCurrentIndex(1);
+        typeInto(
+            d.findChild<QLineEdit*>(QStringLiteral("minAddr_lineEdit")), QStringLiteral("LW142"));
+        typeInto(
+            d.findChild<QLineEdit*>(QStringLiteral("maxAddr_lineEdit")), QStringLiteral("LW144"));
+    };
+    a.steps = scaledSteps(140, sc); // measures of its own
+    for (Step& s : a.steps) {
+        const auto feed = s.feed;
+        s.feed = [feed] {
+            setWord(142, 20);
+            setWord(144, 220);
+            feed();
+        };
+    }
+    return { l, a };
 }
 
 // ------------------------------------------------------ texts chosen by value
@@ -1224,11 +1413,14 @@ QList<Look> dropDownLooks()
 // ----------------------------------------------- numeric display ranges
 
 const QColor kLowColour(255, 0, 0), kHighColour(0, 255, 255); // the dialog's own
+// Colours a user chooses instead.
+const QColor kChosenLow(200, 0, 160), kChosenHigh(0, 120, 255);
 
 // The numeric display's background: in the low colour below its low limit,
 // the high colour above its high limit, its own in between, as the designer
 // shows the display in its states 2, 1 and 0. `band`: -1 low, 1 high, 0 none.
-QString numericRangeShown(const Run& run, int band)
+QString numericRangeShown(const Run& run, int band, const QColor& lowColour = kLowColour,
+    const QColor& highColour = kHighColour)
 {
     const QRect place = footprint(run.scene, run.control);
     // the look the compile renders for the state
@@ -1242,11 +1434,11 @@ QString numericRangeShown(const Run& run, int band)
                 n += (d.pixel(x, y) & 0xFFFFFF) == onPanel(c);
         return n;
     };
-    const int wantLow = band < 0 ? designed(2, kLowColour) : 0;
-    const int wantHigh = band > 0 ? designed(1, kHighColour) : 0;
+    const int wantLow = band < 0 ? designed(2, lowColour) : 0;
+    const int wantHigh = band > 0 ? designed(1, highColour) : 0;
     if (band != 0 && wantLow + wantHigh == 0)
         return QStringLiteral("the designer shows no colour for the range");
-    const int low = inkOf(place, kLowColour).pixels, high = inkOf(place, kHighColour).pixels;
+    const int low = inkOf(place, lowColour).pixels, high = inkOf(place, highColour).pixels;
     // the panel's digits cover some of the background
     const auto near = [](int shown, int want) {
         return want == 0 ? shown == 0 : shown >= want * 8 / 10 && shown <= want;
@@ -1263,8 +1455,8 @@ QString numericRangeShown(const Run& run, int band)
 
 QList<Look> numericLooks()
 {
-    Look l
-        = lookOf(QStringLiteral("background by its low and high limits"), ItemIds::KindDataDisplay);
+    Look l = lookOf(QStringLiteral("background in chosen colours by its low and high limits"),
+        ItemIds::KindDataDisplay);
     l.dialog = [](ControlPreviewDialog& d) {
         auto* v = qobject_cast<QValueDlg*>(&d);
         QVERIFY(v);
@@ -1276,6 +1468,8 @@ QList<Look> numericLooks()
         show->groupBox_Range->setChecked(true);
         typeInto(show->m_nLowerNumberspBox, QStringLiteral("100"));
         typeInto(show->m_nHightNumberspBox, QStringLiteral("200"));
+        chooseColour(show->m_LowColorBtn, kChosenLow);
+        chooseColour(show->m_HightColorBtn, kChosenHigh);
     };
     l.size = QSize(200, 60);
     for (const auto& [v, band] : QList<QPair<int, int>> { { 150, 0 }, { 50, -1 }, { 99, -1 },
@@ -1283,7 +1477,9 @@ QList<Look> numericLooks()
         Step s;
         s.what = QStringLiteral("LW160 = %1").arg(v);
         s.feed = [v = v] { setWord(160, v); };
-        s.shows = [band = band](const Run& run) { return numericRangeShown(run, band); };
+        s.shows = [band = band](const Run& run) {
+            return numericRangeShown(run, band, kChosenLow, kChosenHigh);
+        };
         l.steps << s;
     }
     Look a
@@ -1329,10 +1525,10 @@ struct AlarmWalkStep
 };
 
 Look alarmListLook(int code, const QString& name, const QList<AlarmWalkStep>& walk,
-    const std::function<QString(const Run&, const QList<QByteArray>&)>& shows)
+    const std::function<QString(const Run&, const QList<QByteArray>&)>& shows, int mask = 4 | 8)
 {
     Look l = lookOf(name, code);
-    l.project = [](MainWindow* w) { conditionAlarm(w, 4 | 8); };
+    l.project = [mask](MainWindow* w) { conditionAlarm(w, mask); };
     l.dialog = [code](ControlPreviewDialog& d) {
         if (code != ItemIds::KindAlarmBar)
             textOnlyAlarmRows(d);
@@ -1379,15 +1575,38 @@ QList<Look> alarmBarLooks()
                                                   : QStringLiteral("the bar shows a text");
         return boxShowsText(box, colour, line.trimmed(), rt_glyph_font(rt_i32(p, 292)));
     };
-    return { alarmListLook(ItemIds::KindAlarmBar,
-        QStringLiteral("condition alarm, High + High High"),
-        { { 500, {} }, { 850, { 2 } }, { 950, { 3 } }, { 900, { 2 } }, { 500, {} } }, bar) };
+    // every set of bands, alone and together, walked up and down past each
+    // limit: the bar shows the one band the value is in
+    QList<int> values;
+    for (int limit : kBandLimits)
+        values << limit - 1 << limit << limit + 1;
+    values << -500 << 150 << 500 << 850 << 2000;
+    std::sort(values.begin(), values.end());
+    QList<int> walk = values;
+    for (int i = values.size() - 2; i >= 0; --i)
+        walk << values.at(i);
+    QList<Look> looks;
+    for (int mask = 1; mask < 16; ++mask) {
+        bool on[4];
+        for (int b = 0; b < 4; ++b)
+            on[b] = mask & (1 << b);
+        QList<AlarmWalkStep> steps;
+        for (int v : walk) {
+            const int band = bandFor(v, on);
+            steps << AlarmWalkStep { v, band < 0 ? QList<int>() : QList<int> { band } };
+        }
+        looks << alarmListLook(ItemIds::KindAlarmBar,
+            QStringLiteral("condition alarm, %1").arg(bandSetName(mask)), steps, bar, mask);
+    }
+    return looks;
 }
 
 // The wheel's rows: the current one (the middle one, at least the second)
 // shows the value, each row above it what a turn down from the row below
 // gives, each row below what a turn up gives: a step, stopping at the
 // range's end; past the end the rows stay empty. Without wrapping.
+const QColor kWheelRows(0, 0, 160), kWheelCurrent(200, 0, 0);
+
 QList<Look> wheelLooks()
 {
     Look l = lookOf(QStringLiteral("rows by the value and the range"), ItemIds::KindWheelView);
@@ -1400,6 +1619,9 @@ QList<Look> wheelLooks()
         if (auto* wrap = d.findChild<QCheckBox*>(QStringLiteral("m_roll"));
             wrap && wrap->isChecked())
             wrap->click();
+        // the rows' colour, and the current row's
+        chooseColour(d.findChild<QPushButton*>(QStringLiteral("btn_color")), kWheelRows);
+        chooseColour(d.findChild<QPushButton*>(QStringLiteral("btn_highcolor")), kWheelCurrent);
     };
     l.size = QSize(120, 200);
     for (int v : { 20, 21, 120, 210, 220, 20 }) {
@@ -1424,8 +1646,7 @@ QList<Look> wheelLooks()
                 const int u = shown.at(r);
                 const QRect box(part.x(), part.y() + r * rh, part.width(), rh);
                 const bool current = r == cur;
-                const int colour = rt_i32(p, current ? 280 : 276);
-                const QColor c(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
+                const QColor c = current ? kWheelCurrent : kWheelRows;
                 QString why;
                 if (u < 0)
                     why = inkOf(box, c).pixels == 0 ? QString() : QStringLiteral("not empty");
@@ -1861,6 +2082,68 @@ QList<Look> displayConditionLooks(int code, bool compares)
     return looks;
 }
 
+// The kinds the operator touches, besides the switch: each has a locked look
+// below the touch's user level.
+const QList<int> kTouchedKinds = { ItemIds::KindDataDisplay, ItemIds::KindDataDisplayText,
+    ItemIds::KindSlideSwitch, ItemIds::KindMfBtn, ItemIds::KindDropDownList, ItemIds::KindMoveTrack,
+    ItemIds::KindWheelView };
+
+// Touch from user level 2 on: from the start, before any login, the control
+// is drawn in a look of its own that a login to level 2 changes, and a
+// logout to level 1 brings back.
+Look lockedLook(int code)
+{
+    Look l = lookOf(QStringLiteral("locked below user level 2"), code);
+    everyKindsData(l);
+    l.dialog = [](ControlPreviewDialog& d) {
+        auto* w = d.findChild<SecurityWidget*>();
+        QVERIFY2(w, "the dialog has no permission page");
+        checkGroup(w, "groupBox_Touch");
+        checkGroup(w, "groupBox_touchlevel");
+        w->findChild<QComboBox*>(QStringLiteral("comboBox_Touch_UserLevel"))->setCurrentIndex(1);
+    };
+    auto frames = std::make_shared<QMap<int, QImage>>();
+    const auto place = [](const Run& run) {
+        return panelFrame(QSize(800, 480)).copy(footprint(run.scene, run.control));
+    };
+    Step start;
+    start.what = QStringLiteral("as it starts");
+    start.shows = [frames, place](const Run& run) {
+        frames->insert(0, place(run));
+        return shownOrHidden(run, true);
+    };
+    Step in;
+    in.what = QStringLiteral("user level 2");
+    in.feed = [] { rt_set_user_level(2); };
+    in.shows = [frames, place](const Run& run) {
+        frames->insert(2, place(run));
+        const QString drawn = shownOrHidden(run, true);
+        if (!drawn.isEmpty())
+            return drawn;
+        return frames->value(2) == frames->value(0) ? QStringLiteral("it looks as it did locked")
+                                                    : QString();
+    };
+    Step out;
+    out.what = QStringLiteral("user level 1");
+    out.feed = [] { rt_set_user_level(1); };
+    out.shows = [frames, place](const Run& run) {
+        return place(run) == frames->value(0)
+            ? QString()
+            : QStringLiteral("it does not look as it did locked at the start");
+    };
+    Step back = in;
+    back.shows = [frames, place](const Run& run) {
+        return place(run) == frames->value(2) ? QString()
+                                              : QStringLiteral("it does not look as at level 2");
+    };
+    l.steps = { start, in, out, back };
+    if (code == ItemIds::KindMfBtn)
+        l.knownFault = QStringLiteral("a button locked by a user level is not drawn, before "
+                                      "the first login nor after it; its mend is in the touch "
+                                      "and display conditions' change");
+    return l;
+}
+
 // Whether the kind's dialog, opened for a new control, has the permission
 // page.
 bool hasPermissionPage(int code)
@@ -1971,6 +2254,238 @@ QItemGroup* placedControl(ZudDrawScene* scene, int code)
     return nullptr;
 }
 
+// ------------------------------------------------ the dialogs' looks
+
+// The rows of a kind: its entry's looks, and the display conditions of its
+// permission page (the comparisons of a word on the switch alone).
+QList<Look> rowsOf(int code)
+{
+    QList<Look> rows;
+    if (const KindEntry* e = entryOf(code); e && e->looks)
+        rows = e->looks();
+    if (hasPermissionPage(code)) {
+        rows += displayConditionLooks(code, code == ItemIds::KindSwitch);
+        if (kTouchedKinds.contains(code))
+            rows << lockedLook(code);
+    }
+    return rows;
+}
+
+// A setting of a control dialog that may give a look for a value or a
+// state: a colour button, a picture button, a field of a limit or a range,
+// a display condition of the permission page. By object name; `what` is
+// which of these.
+struct LookSetting
+{
+    QString name;
+    QString what;
+    QPointer<QWidget> widget;
+};
+
+// The text of the label a field stands beside: its buddy, else the nearest
+// label of its parent ending left of it on its line.
+QString labelOf(const QWidget* field)
+{
+    const QLabel* best = nullptr;
+    for (const QLabel* l :
+        field->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (l->buddy() == field)
+            return l->text();
+        const QRect g = l->geometry(), f = field->geometry();
+        if (g.right() <= f.left() + 2 && g.bottom() >= f.top() && g.top() <= f.bottom()
+            && (!best || g.right() > best->geometry().right()))
+            best = l;
+    }
+    return best ? best->text() : QString();
+}
+
+// A widget the dialog hides from the user (not one of its pages that are not
+// shown now).
+bool hiddenInDialog(const QWidget* w, const QDialog& d)
+{
+    for (const QWidget* x = w; x && x != &d; x = x->parentWidget())
+        if (x->isHidden() && !qobject_cast<QStackedWidget*>(x->parentWidget()))
+            return true;
+    return false;
+}
+
+QList<LookSetting> lookSettings(QDialog& d)
+{
+    static const QRegularExpression picture(QStringLiteral("pic|image|img|lib|path|gif|bmp|bitmap"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression limit(
+        QStringLiteral("min|max|limit|low|high|upper|lower|range|alarm|warn|pole|mid"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression blink(
+        QStringLiteral("flick|blink|flash"), QRegularExpression::CaseInsensitiveOption);
+    QList<LookSetting> found;
+    QSet<QString> names;
+    const auto add = [&](QWidget* w, const char* what) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || names.contains(name))
+            return;
+        names.insert(name);
+        found << LookSetting { name, QLatin1String(what), w };
+    };
+    for (QWidget* w : d.findChildren<QWidget*>()) {
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            if (b->property("swatchColour").isValid())
+                add(w, "colour");
+            else if (!b->isCheckable() && picture.match(b->objectName()).hasMatch())
+                add(w, "picture");
+        } else if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w))
+            && w->parentWidget()
+            && (limit.match(w->objectName()).hasMatch() || limit.match(labelOf(w)).hasMatch())) {
+            add(w, "limit");
+        } else if (qobject_cast<QCheckBox*>(w) && blink.match(w->objectName()).hasMatch()) {
+            add(w, "blink");
+        } else if (auto* g = qobject_cast<QGroupBox*>(w);
+                   g && g->isCheckable() && qobject_cast<SecurityWidget*>(g->parentWidget())) {
+            add(w, "display condition");
+        }
+    }
+    return found;
+}
+
+// What a setting holds now, to tell whether a row changed it.
+QString settingState(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(w))
+        return s->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(w))
+        return g->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    if (auto* b = qobject_cast<const QPushButton*>(w))
+        return b->property("swatchColour").toString();
+    return {};
+}
+
+// Settings that give the control one look whatever the value, or a look
+// walked elsewhere, each with why; by object name for every kind, or by
+// "<kind code>:<name>" for one.
+const QHash<QString, QString>& notByValue()
+{
+    static const QHash<QString, QString> all = [] {
+        QHash<QString, QString> h;
+        const auto one = [&h](const QString& why, std::initializer_list<const char*> names,
+                             int code = -1) {
+            for (const char* n : names)
+                h.insert(
+                    code < 0 ? QLatin1String(n) : QStringLiteral("%1:%2").arg(code).arg(n), why);
+        };
+        one(QStringLiteral("asks the operator to confirm before the control acts: a touch, "
+                           "not a look"),
+            { "groupBox_Notice" });
+        // kinds the operator does not touch: a touch limit gives them no look
+        for (int code : { ItemIds::KindChart, ItemIds::KindDataGroup, ItemIds::KindImage,
+                 ItemIds::KindDataDisplayTime, ItemIds::KindAlarm, ItemIds::KindAlarmBar,
+                 ItemIds::KindHisAlarm, ItemIds::KindFlowBlock, ItemIds::KindStaticText,
+                 ItemIds::KindHistoryData, ItemIds::KindGif, ItemIds::KindMessageShow,
+                 ItemIds::KindXYTrend, ItemIds::KindHisTrend, ItemIds::KindQRcode,
+                 ItemIds::KindTrend })
+            one(QStringLiteral("a touch limit: the kind acts on no touch"), { "groupBox_Touch" },
+                code);
+        one(QStringLiteral("the frame, background and axes of the chart: one look"),
+            { "PB_BackGroundColor", "PB_BottomColor", "PB_FrameColor", "X_Axis_Color",
+                "X_Grid_Color", "Y_Axis_Color", "Y_Grid_Color", "BGColor" });
+        for (int code : { ItemIds::KindTrend, ItemIds::KindHisTrend, ItemIds::KindDataGroup })
+            one(QStringLiteral("the axis's labels: written the same whatever the value (the axis "
+                               "labels' test walks them)"),
+                { "X_Min", "X_Max", "Y_Min", "Y_Max" }, code);
+        for (int code : { ItemIds::KindDataDisplay, ItemIds::KindDataDisplayText,
+                 ItemIds::KindDataDisplayTime }) {
+            one(QStringLiteral("the value's text colour and background: one look (the panel "
+                               "looks test walks them)"),
+                { "m_DataColorBtn", "m_DataBackColorBtn" }, code);
+            one(QStringLiteral("the display's frame picture: one look"),
+                { "m_SelectPicpushBtn", "m_deletepicbtn", "m_SelectLibpushBtn" }, code);
+            one(QStringLiteral("the limits an entry takes: a keypad refuses past them, the "
+                               "display's look does not follow them"),
+                { "m_MaxLimitspBox", "m_MinLimitspBox", "m_MaxLimitlineEdit",
+                    "m_MinLimitlineEdit" },
+                code);
+        }
+        for (int code : { ItemIds::KindAlarm, ItemIds::KindHisAlarm })
+            one(QStringLiteral("the list's frame, title and text colours: one look whatever "
+                               "alarm is active (the alarm rows are walked by their texts)"),
+                { "m_fbackcolorbtn", "m_fframcolorbtn", "m_fontcolorbtn", "m_tbackcolorbtn",
+                    "m_ttextcolorbtn" },
+                code);
+        for (int code : { ItemIds::KindAlarmBar, ItemIds::KindHistoryData })
+            one(QStringLiteral("the bar's or the table's colours: one look"),
+                { "BG_Color", "FG_Color", "Frame_Color", "Text_Color", "m_fontcolorbtn",
+                    "m_linecolorbtn" },
+                code);
+        one(QStringLiteral("the pipe's and the flow's colours: one look (the flow rows walk its "
+                           "run bit)"),
+            { "m_flowbackcolorbtn", "m_flowfrontcolorbtn", "m_framcolorbtn", "m_pipebackcolorbtn",
+                "m_pipefrontcolorbtn" },
+            ItemIds::KindFlowBlock);
+        one(QStringLiteral("a text in one look"), { "BackColor", "FontColor", "FrontColor" },
+            ItemIds::KindStaticText);
+        one(QStringLiteral("the table's colours: one look"),
+            { "pbtn_TitlebColor", "pbtn_TtextColor", "pbtn_backColor", "pbtn_frameColor",
+                "pbtn_gridColor", "pbtn_textColor" },
+            ItemIds::KindRecipeTable);
+        one(QStringLiteral("the slot's and the knob's colours: one look (the knob's place is "
+                           "walked)"),
+            { "pbtn_bColor", "pbtn_fColor", "pbtn_slidebColor", "pbtn_slidefColor",
+                "pbtn_slidefmColor", "pbtn_sliderfColor" },
+            ItemIds::KindSlideSwitch);
+        one(QStringLiteral("the display's colours: one look (the message rows walk its texts)"),
+            { "pushButton_bkColor", "pushButton_foreColor", "pushButton_frameColor" },
+            ItemIds::KindMessageShow);
+        one(QStringLiteral("a button without states of a value: its one look (the every-kind "
+                           "walk compares it)"),
+            { "btn_backcolor", "btn_color", "btn_picture", "btn_copyPic", "btn_lib",
+                "pushButton_pic" },
+            ItemIds::KindMfBtn);
+        one(QStringLiteral("the list's background: one look (the list's rows are walked by "
+                           "their texts)"),
+            { "back_color_btn" }, ItemIds::KindDropDownList);
+        one(QStringLiteral("the wheel's background and the picture behind its current row: "
+                           "where they stand does not follow the value"),
+            { "BackColor", "m_SelectPichighBtn", "m_SelectLibhighBtn", "m_deletehighbtn",
+                "m_SelectPicpushBtn", "m_SelectLibpushBtn", "m_deletepicbtn" },
+            ItemIds::KindWheelView);
+        one(QStringLiteral("copies a state's picture to the other state: the pictures it gives "
+                           "are those the state rows walk"),
+            { "btn_copyPic" }, ItemIds::KindSwitch);
+        one(QStringLiteral("a state's picture from the gallery: the same compiled state "
+                           "picture as a picture of the library, which a row walks"),
+            { "btn_lib" }, ItemIds::KindSwitch);
+        one(QStringLiteral("takes a state's picture away before another is chosen"),
+            { "m_deletepicbtn" }, ItemIds::KindImage);
+        one(QStringLiteral("the bar's background and pattern colours: one look"),
+            { "m_backgroudcolorbtn", "m_shapecolorbtn" }, ItemIds::KindChart);
+        one(QStringLiteral("the source range's constants: kept with the control, not compiled; "
+                           "designer and panel fill the bar by the display range (walked)"),
+            { "min_Spinbox", "max_Spinbox" }, ItemIds::KindChart);
+        for (int code : { ItemIds::KindDataDisplayText, ItemIds::KindDataDisplayTime })
+            one(QStringLiteral("disabled for texts and the clock: the range colours serve "
+                               "numbers"),
+                { "m_LowColorBtn", "m_HightColorBtn" }, code);
+        one(QStringLiteral("a picture from the gallery: the same compiled picture as one of "
+                           "the library, which the rows walk"),
+            { "m_SelectLibpushBtn" }, ItemIds::KindImage);
+        one(QStringLiteral("a picture from the gallery: the same compiled picture as one of "
+                           "the library, which the rows walk"),
+            { "lib_btn" }, ItemIds::KindMoveTrack);
+        one(QStringLiteral("blinks whatever the value"), { "check_Flick" }, ItemIds::KindMfBtn);
+        one(QStringLiteral("the pen's range: the curve is drawn while its maximum exceeds its "
+                           "minimum; its points stand by the axes' ranges (walked)"),
+            { "LE_Min", "LE_Max" }, ItemIds::KindXYTrend);
+        one(QStringLiteral("the chart's background: one look"), { "BackColor" },
+            ItemIds::KindHisTrend);
+        one(QStringLiteral("a touch limit: the panel's recipe table draws no lock mark (its "
+                           "refresh has no lock rule); a refused touch asks for the password"),
+            { "groupBox_Touch" }, ItemIds::KindRecipeTable);
+        return h;
+    }();
+    return all;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Look)
@@ -2002,13 +2517,8 @@ private slots:
                 QTest::addRow("%d %s: no entry", code, kind->englishName) << none;
                 continue;
             }
-            if (e->looks)
-                for (const Look& l : e->looks())
-                    QTest::addRow("%d %s, %s", code, kind->englishName, qPrintable(l.name)) << l;
-            // every kind's display conditions; the comparisons of a word on one kind
-            if (hasPermissionPage(code))
-                for (const Look& l : displayConditionLooks(code, code == ItemIds::KindSwitch))
-                    QTest::addRow("%d %s, %s", code, kind->englishName, qPrintable(l.name)) << l;
+            for (const Look& l : rowsOf(code))
+                QTest::addRow("%d %s, %s", code, kind->englishName, qPrintable(l.name)) << l;
         }
         QVERIFY(kinds > 20);
     }
@@ -2083,6 +2593,102 @@ private slots:
         if (!look.knownFault.isEmpty())
             QEXPECT_FAIL("", qPrintable(look.knownFault), Continue);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // Every setting of a kind's dialog that may give a look for a value or
+    // a state is changed by a row of the walk, or is listed with why it
+    // gives one look whatever the value: a setting without either fails.
+    void everyLookOfTheDialogsHasARow_data()
+    {
+        QTest::addColumn<int>("code");
+        for (int code : ControlKinds::codes()) {
+            const ControlKind* kind = ControlKinds::find(code);
+            if (kind && kind->compileRecord && kind->propertyDialog)
+                QTest::addRow("%d %s", code, kind->englishName) << code;
+        }
+    }
+    void everyLookOfTheDialogsHasARow()
+    {
+        QFETCH(int, code);
+        QList<Look> rows = rowsOf(code);
+        // the settings as a new control's dialog has them, then each row's
+        rows.prepend(lookOf(QStringLiteral("a new control"), code));
+        QMap<QString, QString> settings; // name: what
+        QSet<QString> changed;
+        for (const Look& row : rows) {
+            QTemporaryDir home;
+            Editor editor(home);
+            MainWindow* w = editor.window.get();
+            // what any create command may ask of the project, unless the row
+            // makes its own
+            Look look = row;
+            if (!look.project)
+                everyKindsData(look);
+            if (look.pictures.isEmpty())
+                look.pictures = { QColor(200, 60, 20) };
+            look.gif = true;
+            addLookPictures(w, look);
+            look.project(w);
+            bool opened = false;
+            Prompter::setBoxHandler([](const PromptRequest&) { return QMessageBox::Ok; });
+            Prompter::setDialogHandler([&](QDialog& d) {
+                if (auto* colours = qobject_cast<QColorDialog*>(&d)) {
+                    if (!g_colour.isValid())
+                        return int(QDialog::Rejected);
+                    colours->setCurrentColor(g_colour);
+                    colours->accept();
+                    return colours->result();
+                }
+                if (auto* picker = qobject_cast<ProjectGraphDlg*>(&d))
+                    return acceptPicture(*picker, g_pictureRow);
+                auto* c = qobject_cast<ControlPreviewDialog*>(&d);
+                if (!c || opened)
+                    return int(QDialog::Rejected);
+                opened = true;
+                newUserChoices(code, *c);
+                g_pictureRow = 0;
+                const QList<LookSetting> found = lookSettings(*c);
+                QHash<QString, QString> before;
+                QSet<QString> clicked;
+                QList<QMetaObject::Connection> watching;
+                for (const LookSetting& s : found) {
+                    if (!hiddenInDialog(s.widget, *c))
+                        settings.insert(s.name, s.what);
+                    before.insert(s.name, settingState(s.widget));
+                    if (auto* b = qobject_cast<QAbstractButton*>(s.widget.data()))
+                        watching << QObject::connect(b, &QAbstractButton::clicked, c,
+                            [&clicked, name = s.name] { clicked.insert(name); });
+                }
+                if (look.dialog)
+                    look.dialog(*c);
+                for (const LookSetting& s : found) {
+                    if (s.widget && !hiddenInDialog(s.widget, *c))
+                        settings.insert(s.name, s.what);
+                    if (clicked.contains(s.name)
+                        || (s.widget && settingState(s.widget) != before.value(s.name)))
+                        changed.insert(s.name);
+                }
+                for (const QMetaObject::Connection& k : watching)
+                    QObject::disconnect(k);
+                return int(QDialog::Rejected);
+            });
+            w->editor().createControl(code);
+            Prompter::reset();
+            QVERIFY2(
+                opened, qPrintable(QStringLiteral("%1: the dialog did not open").arg(row.name)));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QStringList missing;
+        for (auto it = settings.cbegin(); it != settings.cend(); ++it) {
+            if (changed.contains(it.key()) || notByValue().contains(it.key())
+                || notByValue().contains(QStringLiteral("%1:%2").arg(code).arg(it.key())))
+                continue;
+            missing << QStringLiteral("%1 (%2)").arg(it.key(), it.value());
+        }
+        QVERIFY2(missing.isEmpty(),
+            qPrintable(
+                QStringLiteral("settings without a row: ") + missing.join(QStringLiteral(", "))));
     }
 };
 
