@@ -281,7 +281,7 @@ const int kBandLimits[4] = { 100, 200, 800, 900 };
 // Low Low below its limit; Low below its own and not below an outer Low
 // Low's; High above its own and not above an outer High High's; High High
 // above its limit. -1: none.
-int bandFor(int value, const bool on[4])
+int bandFor(double value, const bool on[4])
 {
     if (on[0] && value < kBandLimits[0])
         return 0;
@@ -294,18 +294,19 @@ int bandFor(int value, const bool on[4])
     return -1;
 }
 
-// One condition alarm on LW20, a 16-bit signed value, with the bands of
-// `mask` in use, made in the condition alarm dialog as a user does.
-void conditionAlarm(MainWindow* w, int mask)
+// One condition alarm on LW20 with the bands of `mask` in use, its value of
+// the dialog's data type `type` (2: a 16-bit signed value), made in the
+// condition alarm dialog as a user does.
+void conditionAlarm(MainWindow* w, int mask, int type = 2)
 {
-    Prompter::setDialogHandler([mask](QDialog& d) {
+    Prompter::setDialogHandler([mask, type](QDialog& d) {
         if (auto* a = qobject_cast<AddressInputDialog*>(&d))
             return answerAddress(*a, QStringLiteral("LW"), QStringLiteral("20"));
         if (!qobject_cast<CondAlarmDialog*>(&d))
             return int(QDialog::Rejected);
         d.findChild<QComboBox*>(QStringLiteral("nReadLen"))->setCurrentIndex(1);
         d.findChild<QPushButton*>(QStringLiteral("pushButton_addrBegin"))->click();
-        d.findChild<QComboBox*>(QStringLiteral("nDataType"))->setCurrentIndex(2);
+        d.findChild<QComboBox*>(QStringLiteral("nDataType"))->setCurrentIndex(type);
         auto* table = d.findChild<QTableWidget*>(QStringLiteral("CondAlarmTable"));
         // a band not in use keeps the limit and message it starts with
         for (int b = 0; b < 4; ++b) {
@@ -477,9 +478,80 @@ Look bitAlarmLook(const QString& name, int type, const QString& area, const QStr
     return l;
 }
 
+// The words LW20 (and LW21) of a value in each data type of the condition
+// alarm dialog's list: 16-bit and 32-bit unsigned and signed, 4 and 8 BCD
+// digits, a float; the low word first.
+void setTypedValue(int type, double v)
+{
+    uint32_t raw = 0;
+    switch (type) {
+    case 4:
+    case 5: {
+        uint32_t n = uint32_t(v), shift = 0;
+        for (; n; n /= 10, shift += 4)
+            raw |= (n % 10) << shift;
+        break;
+    }
+    case 6: {
+        const float f = float(v);
+        memcpy(&raw, &f, sizeof raw);
+        break;
+    }
+    default:
+        raw = uint32_t(int64_t(v));
+    }
+    setWord(20, int(raw & 0xFFFF));
+    setWord(21, int(raw >> 16));
+}
+
+// All four bands on a value of each data type: values below, at and above
+// each limit as the type reads them, and those only the type can hold (a
+// word read unsigned above all limits, a negative one below them, a 32-bit
+// value past 16 bits, a fraction past a limit).
+QList<Look> alarmDataTypeLooks()
+{
+    const char* const names[] = { "16-bit unsigned", "32-bit unsigned", "16-bit signed",
+        "32-bit signed", "4 BCD digits", "8 BCD digits", "float" };
+    QList<Look> looks;
+    for (int type = 0; type < 7; ++type) {
+        QList<double> values;
+        for (int limit : kBandLimits)
+            values << limit - 1 << limit << limit + 1;
+        values << 0 << 150 << 500 << 850 << 2000;
+        if (type == 0)
+            values << 65535; // what -1 is, read unsigned
+        if (type == 2 || type == 3 || type == 6)
+            values << -1 << -70000 * (type != 2) - 1;
+        if (type == 1 || type == 3 || type == 5)
+            values << 70000;
+        if (type == 6)
+            values << 899.5 << 900.5 << 99.5 << 100.5;
+        values << 500;
+        const bool on[4] = { true, true, true, true };
+        Look l = lookOf(
+            QStringLiteral("condition alarm, all bands, %1").arg(QLatin1String(names[type])),
+            ItemIds::KindAlarm);
+        l.project = [type](MainWindow* w) { conditionAlarm(w, 15, type); };
+        l.dialog = textOnlyAlarmRows;
+        for (double v : values) {
+            const int band = bandFor(v, on);
+            Step s;
+            s.what = QStringLiteral("LW20 = %1").arg(v);
+            s.feed = [type, v] { setTypedValue(type, v); };
+            s.shows = [band](const Run& run) {
+                return alarmRowsShow(run,
+                    band < 0 ? QList<QByteArray>() : QList<QByteArray> { kBandMessages[band] });
+            };
+            l.steps << s;
+        }
+        looks << l;
+    }
+    return looks;
+}
+
 QList<Look> alarmDisplayLooks()
 {
-    QList<Look> looks = conditionAlarmLooks();
+    QList<Look> looks = conditionAlarmLooks() + alarmDataTypeLooks();
     // Alarm 1 not in use: its bit raises nothing.
     looks << bitAlarmLook(QStringLiteral("bit alarms on consecutive bits"), 0, "LB", "30", 3, { 1 },
         {
