@@ -1624,11 +1624,40 @@ Look alarmListLook(int code, const QString& name, const QList<AlarmWalkStep>& wa
 QList<Look> historyAlarmLooks()
 {
     // every band raised stays in the history, oldest first
-    return { alarmListLook(ItemIds::KindHisAlarm,
+    QList<Look> looks = { alarmListLook(ItemIds::KindHisAlarm,
         QStringLiteral("condition alarm, High + High High"),
         { { 500, {} }, { 850, { 2 } }, { 950, { 2, 3 } }, { 500, { 2, 3 } }, { 901, { 2, 3, 3 } },
             { 900, { 2, 3, 3, 2 } } },
         alarmRowsShow) };
+    // The panel starts with LW20 = 0, in the Low Low band (or the Low band
+    // without it): the history begins with that band.
+    const auto fromStart = [](int mask, QList<AlarmWalkStep> walk) {
+        bool on[4];
+        for (int b = 0; b < 4; ++b)
+            on[b] = mask & (1 << b);
+        if (const int first = bandFor(0, on); first >= 0)
+            for (AlarmWalkStep& a : walk)
+                a.bands.prepend(first);
+        return walk;
+    };
+    // each band alone, entered twice; at its limit the value is out of it
+    const int inside[4] = { 50, 150, 850, 950 };
+    for (int b = 0; b < 4; ++b) {
+        const int in = inside[b], limit = kBandLimits[b];
+        looks << alarmListLook(ItemIds::KindHisAlarm,
+            QStringLiteral("condition alarm, %1").arg(bandSetName(1 << b)),
+            fromStart(1 << b,
+                { { 500, {} }, { limit, {} }, { in, { b } }, { 500, { b } }, { in, { b, b } },
+                    { limit, { b, b } } }),
+            alarmRowsShow, 1 << b);
+    }
+    // all four, each entered once on the way down and up
+    looks << alarmListLook(ItemIds::KindHisAlarm, QStringLiteral("condition alarm, all bands"),
+        fromStart(15,
+            { { 500, {} }, { 150, { 1 } }, { 50, { 1, 0 } }, { 500, { 1, 0 } },
+                { 850, { 1, 0, 2 } }, { 950, { 1, 0, 2, 3 } }, { 500, { 1, 0, 2, 3 } } }),
+        alarmRowsShow, 15);
+    return looks;
 }
 
 QList<Look> alarmBarLooks()
