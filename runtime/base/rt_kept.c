@@ -11,7 +11,77 @@
 #include <string.h>
 #include <sys/stat.h>
 
-enum { HEAD = 20 };
+enum { HEAD = 20, ASIDE_MAX = 8, ASIDE_NAMES = 99 };
+
+static struct
+{
+    char file[64], kept[80];
+    int moved;
+} s_aside[ASIDE_MAX];
+static int s_aside_count, s_aside_told;
+
+static int exists(const char* rel)
+{
+    char* path = rt_work_path(rel);
+    struct stat st;
+    int found = path && stat(path, &st) == 0;
+    free(path);
+    return found;
+}
+
+int rt_storage_set_aside(const char* rel)
+{
+    char name[80];
+    /* the first free name; when all are taken the last one goes */
+    for (int i = 1; i <= ASIDE_NAMES; ++i) {
+        if (i == 1)
+            snprintf(name, sizeof name, "%s.damaged", rel);
+        else
+            snprintf(name, sizeof name, "%s.damaged.%d", rel, i);
+        if (!exists(name))
+            break;
+    }
+    char* from = rt_work_path(rel);
+    char* to = rt_work_path(name);
+    int ok = from && to && rename(from, to) == 0;
+    if (!ok)
+        DebugPrint("%s not kept aside: %s\r\n", rel, strerror(errno));
+    else
+        DebugPrint("%s kept aside as %s\r\n", rel, name);
+    free(from);
+    free(to);
+    if (s_aside_count < ASIDE_MAX) {
+        snprintf(s_aside[s_aside_count].file, sizeof s_aside[0].file, "%s", rel);
+        snprintf(s_aside[s_aside_count].kept, sizeof s_aside[0].kept, "%s", name);
+        s_aside[s_aside_count].moved = ok;
+        ++s_aside_count;
+    }
+    return ok ? 0 : -1;
+}
+
+const char* rt_storage_set_aside_file(int i, const char** kept_as)
+{
+    if (i < 0 || i >= s_aside_count)
+        return NULL;
+    if (kept_as)
+        *kept_as = s_aside[i].moved ? s_aside[i].kept : NULL;
+    return s_aside[i].file;
+}
+
+int rt_storage_set_aside_told(void)
+{
+    return s_aside_told;
+}
+
+void rt_storage_set_aside_tell(int count)
+{
+    s_aside_told = count < s_aside_count ? count : s_aside_count;
+}
+
+void rt_storage_set_aside_reset(void)
+{
+    s_aside_count = s_aside_told = 0;
+}
 
 int rt_storage_write(
     const char* rel, const void* head, size_t head_size, const void* data, size_t size)
@@ -85,19 +155,26 @@ int rt_kept_restore(const char* rel, const char kind[4], uint32_t tag, void* dat
     size_t got = image && fread(head, 1, HEAD, f) == HEAD ? fread(image, 1, size + 1, f) : 0;
     fclose(f);
     const char* why = NULL;
-    if (!image)
+    int unreadable = 1; /* a file the panel cannot take as one of its images */
+    if (!image) {
         why = "no memory";
-    else if (got != size || memcmp(head, "PWK1", 4) || memcmp(head + 4, kind, 4)
-        || rt_u32(head, 12) != size)
+        unreadable = 0;
+    } else if (got != size || memcmp(head, "PWK1", 4) || memcmp(head + 4, kind, 4)
+        || rt_u32(head, 12) != size) {
         why = "not an image of this panel";
-    else if (rt_u32(head, 16) != rt_kept_check(image, size))
+    } else if (rt_u32(head, 16) != rt_kept_check(image, size)) {
         why = "damaged";
-    else if (rt_u32(head, 8) != tag)
+    } else if (rt_u32(head, 8) != tag) {
+        /* whole, but kept under another compile: the compile replaces it */
         why = "of another compile";
+        unreadable = 0;
+    }
     if (!why)
         memcpy(data, image, size);
     else
         DebugPrint("%s refused: %s\r\n", rel, why);
     free(image);
+    if (why && unreadable)
+        rt_storage_set_aside(rel);
     return why ? -1 : 1;
 }

@@ -28,6 +28,20 @@ int rt_kept_store(const char* rel, const char kind[4], uint32_t tag, const void*
  * (data unchanged). */
 int rt_kept_restore(const char* rel, const char kind[4], uint32_t tag, void* data, size_t size);
 
+/* Moves a kept file that cannot be read aside, beside it under the name
+ * "<file>.damaged" (".damaged.2" and on when that is taken), so that the
+ * next store does not overwrite it, and notes it for the operator's notice
+ * at start. 0 when moved, -1 when it stays where it was. */
+int rt_storage_set_aside(const char* rel);
+/* The kept files noted since the roots were set, in order: the file, and in
+ * *kept_as the name it was moved to (NULL when it could not be moved); NULL
+ * past the last. */
+const char* rt_storage_set_aside_file(int i, const char** kept_as);
+/* How many of them the operator was told of; the notice counts them. */
+int rt_storage_set_aside_told(void);
+void rt_storage_set_aside_tell(int count);
+void rt_storage_set_aside_reset(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,4 +1,5 @@
 #include "rt_storage.h"
+#include "rt_kept.h"
 
 #include <pthread.h>
 #include <stdarg.h>
@@ -24,6 +25,7 @@ int rt_storage_set_roots(const char* work_dir, const char* program_dir)
     s_work = dup_or_null(work_dir);
     s_program = dup_or_null(program_dir ? program_dir : ".");
     s_echo = getenv("PANELWEFT_RT_DEBUG") != NULL;
+    rt_storage_set_aside_reset(); /* a new run notes its own */
     return (s_work || !work_dir) && s_program ? 0 : -1;
 }
 

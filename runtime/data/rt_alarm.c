@@ -181,15 +181,26 @@ static double limit(int k, int b)
     return rt_f64(cond_entry(k) + 16 + 64 * b, 4);
 }
 
+static int band_on(int k, int b)
+{
+    return cond_entry(k)[16 + 64 * b] == 1;
+}
+
+/* Low Low below L0, Low up to L1, High above L2, High High above L3. An
+ * outer band that is not in use leaves its inner band open: Low then holds
+ * for every value below L1, High for every value above L2, whatever limit
+ * the unused band keeps. A band not in use never holds. */
 static int band_holds(int k, int b, double v)
 {
+    if (!band_on(k, b))
+        return 0;
     switch (b) {
     case 0:
         return v < limit(k, 0);
     case 1:
-        return v >= limit(k, 0) && v < limit(k, 1);
+        return (!band_on(k, 0) || v >= limit(k, 0)) && v < limit(k, 1);
     case 2:
-        return v > limit(k, 2) && v <= limit(k, 3);
+        return v > limit(k, 2) && (!band_on(k, 3) || v <= limit(k, 3));
     default:
         return v > limit(k, 3);
     }
@@ -215,12 +226,7 @@ void AlarmScan(void)
         } else {
             int k = row.number - 512, b = band_of_row(row.number);
             double v = rt_f64(cond_entry(k), 0);
-            int ends = b == 0 ? v >= limit(k, 0)
-                : b == 1      ? (v < limit(k, 0) || v >= limit(k, 1))
-                : b == 2      ? (v <= limit(k, 2) || v > limit(k, 3))
-                : b == 3      ? v <= limit(k, 3)
-                              : 1;
-            if (ends) {
+            if (b < 0 || !band_holds(k, b, v)) {
                 stays = 0;
                 if (b >= 0)
                     s_active[512 + 4 * k + b] = 0;
@@ -252,7 +258,7 @@ void AlarmScan(void)
             for (int b = 0; b < 4; ++b) {
                 if (!band_holds(k, b, v))
                     continue;
-                if (c[16 + 64 * b] == 1 && !s_active[512 + 4 * k + b])
+                if (!s_active[512 + 4 * k + b])
                     raise(512 + k, b);
                 break;
             }

@@ -24,6 +24,7 @@ static uint16_t s_dropped;
 static uint8_t s_wrapped;
 static int s_minute_count, s_minute_seen;
 static int s_timed_minute = -1, s_timed_count;
+static long s_period_last = -1; /* clock second of the last periodic sample */
 uint8_t AlarmTaskStartCount;
 
 static uint8_t* cfg(void)
@@ -115,6 +116,13 @@ static long record_age(long newest, int newest_dated, const uint8_t* rec)
         return newest - t;
     long d = (newest % 86400L) - (t % 86400L);
     return d < 0 ? d + 86400L : d;
+}
+
+/* The panel clock in seconds. */
+static long clock_seconds(void)
+{
+    return days_of((int)PanelClock.year, (int)PanelClock.month, (int)PanelClock.day) * 86400L
+        + PanelClock.hour * 3600L + PanelClock.minute * 60L + PanelClock.second;
 }
 
 uint32_t FindSpanStart(uint32_t span)
@@ -422,13 +430,14 @@ void DataLogTick(void)
     case 0: {
         if (c[0] != 0)
             return;
-        /* one tick is one pass of the scan task */
-        uint32_t tick_ms = 100u * RTK_TICK_MS;
-        if ((uint32_t)rt_u16(c, 10) * tick_ms < (uint32_t)rt_u16(c, 12) * 1000u) {
-            rt_set_u16(c, 10, (uint16_t)(rt_u16(c, 10) + 1));
+        /* Counted in the panel clock's seconds, not in passes: a pass is
+         * 200 ms and more, and a sample stamped every so many passes took
+         * some seconds twice and skipped others. The first sample comes at
+         * once; a clock set back starts the count again. */
+        long now = clock_seconds(), period = rt_u16(c, 12) ? rt_u16(c, 12) : 1;
+        if (s_period_last >= 0 && now >= s_period_last && now - s_period_last < period)
             return;
-        }
-        rt_set_u16(c, 10, 0);
+        s_period_last = now;
         take_sample(1);
         break;
     }
@@ -499,6 +508,7 @@ void rt_datalog_reset(void)
     s_dropped = 0;
     s_wrapped = 0;
     s_timed_minute = -1;
+    s_period_last = -1;
     s_minute_count = s_minute_seen = s_timed_count = 0;
     AlarmTaskStartCount = 0;
 }

@@ -4,9 +4,17 @@
  * significant byte first from byte 0, the bits one byte each from 2000;
  * with alarms in use it goes on with the alarm rows raised since the last
  * history store (3000..6699) and their count (6700). Only the registers
- * are read back: each run starts with an empty alarm history. */
+ * are read back: each run starts with an empty alarm history.
+ *
+ * Bytes 1800..1999 lie between the words and the bits and carry nothing of
+ * the image; this panel writes its mark there and a check of the whole
+ * image, so that a damaged file is told from a kept one. An image without
+ * the mark, as earlier builds wrote it, is taken as it is, unless every
+ * byte of it is 0: that the panel never writes (its mark), and an earlier
+ * build's image of all 0 held no value to lose. */
 #include "rt_retained.h"
 
+#include "rt_bytes.h"
 #include "rt_features.h"
 #include "rt_globals.h"
 #include "rt_kept.h"
@@ -19,17 +27,53 @@
 
 #define FIRST 3000
 #define COUNT 900
+#define MARK_AT 1800
+#define CHECK_AT 1804
+
+static const char k_mark[4] = { 'P', 'W', 'R', '1' };
 
 static const char k_file[] = "storage/Retained.dat";
+
+/* The check of an image: of all its bytes, those of the check as 0. */
+static uint32_t image_check(const uint8_t* image, size_t size)
+{
+    uint8_t copy[RT_RETAINED_ALARM_IMAGE];
+    memcpy(copy, image, size);
+    memset(copy + CHECK_AT, 0, 4);
+    return rt_kept_check(copy, size);
+}
+
+static void mark(uint8_t* image, size_t size)
+{
+    memset(image + MARK_AT, 0, 2000 - MARK_AT);
+    memcpy(image + MARK_AT, k_mark, sizeof k_mark);
+    rt_set_u32(image, CHECK_AT, image_check(image, size));
+}
 
 int rt_retained_store(const uint8_t* image, size_t size)
 {
     if (size != RT_RETAINED_IMAGE && size != RT_RETAINED_ALARM_IMAGE)
         return -1;
-    int rc = rt_storage_write(k_file, NULL, 0, image, size);
+    uint8_t marked[RT_RETAINED_ALARM_IMAGE];
+    memcpy(marked, image, size);
+    mark(marked, size);
+    int rc = rt_storage_write(k_file, NULL, 0, marked, size);
     if (rc != 0)
         DebugPrint("retained data not stored: %s\r\n", strerror(errno));
     return rc;
+}
+
+/* Why a stored image cannot be taken, or NULL. */
+static const char* unreadable(const uint8_t* image, size_t n)
+{
+    if (n != RT_RETAINED_IMAGE && n != RT_RETAINED_ALARM_IMAGE)
+        return "of a size the panel never writes";
+    if (memcmp(image + MARK_AT, k_mark, sizeof k_mark) == 0)
+        return rt_u32(image, CHECK_AT) == image_check(image, n) ? NULL : "damaged";
+    for (size_t i = 0; i < n; ++i)
+        if (image[i])
+            return NULL;
+    return "all zero";
 }
 
 int rt_retained_restore(void)
@@ -42,8 +86,10 @@ int rt_retained_restore(void)
     uint8_t image[RT_RETAINED_ALARM_IMAGE + 1];
     size_t n = fread(image, 1, sizeof image, f);
     fclose(f);
-    if (n != RT_RETAINED_IMAGE && n != RT_RETAINED_ALARM_IMAGE) {
-        DebugPrint("retained data of %zu bytes ignored\r\n", n);
+    const char* why = unreadable(image, n);
+    if (why) {
+        DebugPrint("%s of %zu bytes refused: %s\r\n", k_file, n, why);
+        rt_storage_set_aside(k_file);
         return -1;
     }
     for (int i = 0; i < COUNT; ++i) {

@@ -85,6 +85,10 @@ void DrawChartBar(int part)
     }
     RestorePartWindow(&saved);
     rt_set_f64(p, 320, v);
+    if (rt_i16(p, 264)) {
+        rt_set_f64(p, 356, hi);
+        rt_set_f64(p, 392, lo);
+    }
 }
 
 /* ----------------------------------------------------------------- needles */

@@ -2,6 +2,7 @@
  * touch actions and its kind, in one place. */
 #include "rt_actions.h"
 #include "rt_bytes.h"
+#include "rt_convert.h"
 #include "rt_drawers.h"
 #include "rt_features.h"
 #include "rt_gbtexts.h"
@@ -217,9 +218,38 @@ static void show_picture(int part, int popup)
     RestorePartWindow(&saved);
 }
 
+/* The numeric display's range look: with its range display on, a value
+ * above the high limit shows the high picture (1), one below the low limit
+ * the low picture (2), any other the display's own (0); the limits are the
+ * record's constants or, read from addresses, their values. The value is
+ * compared as the display shows it. A part compiled with one picture keeps
+ * it. */
+static void numeric_range_picture(int part, int popup)
+{
+    uint8_t* p = rt_part(part);
+    uint32_t one = (uint32_t)rt_u16(p, 8) * rt_u16(p, 10) * 2u;
+    if (!p[268] || one == 0 || rt_u32(p, 16) < 3u * one)
+        return;
+    int format = rt_i16(p, 302);
+    double x = rt_f64(p, 388);
+    if (p[267])
+        x = x * rt_f64(p, 328) + rt_f64(p, 336);
+    int coded = format == 3 || format == 4 || format == 9 || format == 10 || format == 11;
+    if (!coded && format != 8)
+        x = ScaleByDecimals(rt_i16(p, 300), x);
+    int from_addresses = rt_i16(p, 306) == 1;
+    double high = rt_f64(p, from_addresses ? 460 : 344),
+           low = rt_f64(p, from_addresses ? 496 : 352);
+    int look = x > high ? 1 : x < low ? 2 : 0;
+    SetPartStatePicture(part, look, popup);
+    /* a locked display keeps its disabled look over the range picture */
+    if (p[PR_OPERABLE] != 1 && p[PR_NORMAL_LOOK] == 0)
+        pkit_disable(rt_part_button(part));
+}
+
 static void show_numeric(int part, int popup)
 {
-    (void)popup;
+    numeric_range_picture(part, popup);
     ShowNumericValue(part);
 }
 
@@ -301,7 +331,10 @@ static void step_chart(int part, int popup)
     uint8_t* p = rt_part(part);
     switch (rt_i32(p, 256)) {
     case 0:
-        if (value_changed(p, 304, 320))
+        /* a range read from words redraws the bar when its ends move */
+        if (value_changed(p, 304, 320)
+            || (rt_i16(p, 264)
+                && (rt_f64(p, 340) != rt_f64(p, 356) || rt_f64(p, 376) != rt_f64(p, 392))))
             DrawChartBar(part);
         break;
     case 2:
@@ -339,11 +372,11 @@ static void entry_lock_rule(int part, int numeric)
 
 static void step_numeric(int part, int popup)
 {
-    (void)popup;
     uint8_t* p = rt_part(part);
     int limits = p[268] && rt_i16(p, 306) == 1;
     if (value_changed(p, 388, 404)
         || (limits && (rt_f64(p, 460) != rt_f64(p, 476) || rt_f64(p, 496) != rt_f64(p, 512)))) {
+        numeric_range_picture(part, popup);
         ShowNumericValue(part);
         p[PR_REDRAW] = 0;
     }

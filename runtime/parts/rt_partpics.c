@@ -418,7 +418,9 @@ void SetPartStatePicture(int part, int state, int in_popup)
         break;
     case 12:
     case 16:
-        s = (int)rt_u32(p, 16);
+        /* one picture: a numeric display may hold its high and low
+         * pictures after its own */
+        s = (int)rt_u16(p, 8) * rt_u16(p, 10) * 2;
         break;
     case 38: {
         int normal = 0;

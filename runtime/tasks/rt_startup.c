@@ -9,6 +9,7 @@
 #include "rt_macro.h"
 #include "rt_parts.h"
 #include "rt_passes.h"
+#include "rt_startnotice.h"
 #include "rt_statusbox.h"
 #include "rt_storage.h"
 #include "rt_tasks.h"
@@ -169,6 +170,7 @@ static void UiTask(void* arg)
         Task_UiFlashFlag = 0;
         if (UiDoneRequest)
             rtk_sem_post(UiDoneSem);
+        ServeStartNotice();
         rtk_delay(100);
     }
 }
@@ -291,9 +293,12 @@ static void StartTask(void* arg)
         for (size_t i = 0; i < sizeof without / sizeof without[0]; ++i)
             CreateAppTask(without[i]);
     rtk_stat_init();
+    /* Every 200 ms, so that the panel clock shows every second of the PC's:
+     * followed every 1.6 s it skipped three seconds in eight, on the clock
+     * displays and in the data log's time stamps. */
     for (;;) {
         rt_clock_follow_pc();
-        rtk_delay(800);
+        rtk_delay(100);
     }
 }
 

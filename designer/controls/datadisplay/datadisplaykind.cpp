@@ -18,7 +18,12 @@ ImagePlan displayPictures(QGraphicsItem* item, const ImagePlanInput& in)
         return plan;
     const ImageStep render { ImageStep::Render, 0, 0 };
     plan.steps << ImageStep { ImageStep::ShowLook, 0, 0 } << render;
-    if (display->kindId() == ItemIds::KindDataDisplay && in.dataHighLow)
+    // The high and low looks of a numeric display: for a model that colours
+    // every display by its range, or a display whose range display is on.
+    if (display->kindId() == ItemIds::KindDataDisplay
+        && (in.dataHighLow
+            || (display->nDisplayKind == DataDisplayItem::Numeric
+                && display->numericAttr.bRangeShow)))
         plan.steps << ImageStep { ImageStep::ShowLook, 1, 0 } << render
                    << ImageStep { ImageStep::ShowLook, 2, 0 } << render;
     plan.restore << ImageStep { ImageStep::ShowState, display->currentState(), 0 };

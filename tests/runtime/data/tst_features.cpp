@@ -12,6 +12,7 @@
 #include <rt_storage.h>
 #include <rt_tasks.h>
 
+#include <QDateTime>
 #include <QtTest>
 
 #include <cstring>
@@ -744,22 +745,35 @@ private slots:
         setAddress(c + 104, 0, 'B', 40);
         InitDataLog();
         AlarmTaskStartCount = 20;
-        PanelClock = { 9, 8, 7, 0, 6, 5, 2026 };
+        // the panel clock as the start task keeps it: five 200 ms passes a second
+        const QDateTime t0(QDate(2026, 5, 6), QTime(7, 8, 9));
+        int pass = 0;
+        const auto tick = [&pass, &t0] {
+            const QDateTime t = t0.addSecs(pass++ / 5);
+            PanelClock = { t.time().second(), t.time().minute(), t.time().hour(), 0, t.date().day(),
+                t.date().month(), t.date().year() };
+            DataLogTick();
+        };
         LocalWord[30] = 0xABCD;
         UiRequest[3] = 1;
-        int passes = 0;
-        while (rt_datalog_held() == 0 && passes < 100) {
-            DataLogTick();
-            ++passes;
-        }
-        QCOMPARE(passes, 11); // ten 200 ms passes make 2 s
+        tick();
+        QCOMPARE(rt_datalog_held(), 1u); // the first sample at once
         const uint8_t* rec = rt_datalog_record(0);
         QCOMPARE(
             QByteArray(reinterpret_cast<const char*>(rec), 18), QByteArray("2026/05/0607:08:09"));
         QCOMPARE(rt_u16(rec, 20), uint16_t(0xABCD));
-        for (int i = 0; i < 49 * 11; ++i)
-            DataLogTick();
+        while (pass < 10)
+            tick();
+        QCOMPARE(rt_datalog_held(), 1u); // nothing before the clock's 2 s
+        tick();
+        QCOMPARE(rt_datalog_held(), 2u);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(rt_datalog_record(1)) + 10, 8),
+            QByteArray("07:08:11"));
+        while (pass < 49 * 10 + 1)
+            tick();
         QCOMPARE(rt_datalog_held(), 50u);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(rt_datalog_record(49)) + 10, 8),
+            QByteArray("07:09:47"));
         QCOMPARE(int(LocalBit[40]), 1); // 50 % of 100 reached
         // the timed request leaves the other requests alone
         c[1428] = 1;
@@ -1028,7 +1042,7 @@ private slots:
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(LinkReply), LinkReplyLength),
             QByteArray("NORECIPEYDATA"));
         // a kept history: header, then the image for the upload
-        takeSamplesAt({ { 2026, 5, 6, 7, 8, 9 }, { 2026, 5, 6, 7, 8, 9 } });
+        takeSamplesAt({ { 2026, 5, 6, 7, 8, 9 }, { 2026, 5, 6, 7, 8, 10 } });
         QCOMPARE(rt_datalog_held(), 2u);
         LinkCommand = 1;
         rt_designer_link_pass();

@@ -2,8 +2,13 @@
 #include <rt_linktest.h>
 #include <rt_testapi.h>
 
+#include <pkit.h>
+#include <rt_actions.h>
 #include <rt_bytes.h>
 #include <rt_globals.h>
+#include <rt_parts.h>
+
+#include "../parts/partpicture_fixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,10 +18,13 @@
 
 // What the panel keeps across restarts: the retained registers and the
 // recipes edited or saved on the panel come back at its next start; a kept
-// file that is damaged or not of this compile is refused as a whole.
+// file that is damaged or not of this compile is refused as a whole, and one
+// that is damaged is kept aside and named to the operator at start.
 class TestRetained : public QObject
 {
     Q_OBJECT
+
+    static constexpr const char* kDamagedTitle = "Kept Data Damaged";
 
     static void start(const QTemporaryDir& dir)
     {
@@ -72,7 +80,187 @@ class TestRetained : public QObject
         return QByteArray(log, int(rt_test_debug_log(log, sizeof log)));
     }
 
+    // Empty when the panel's message box is shown with exactly the title
+    // and text, as its message window draws them; else what differs.
+    static QString messageBoxShows(const QByteArray& title, const QByteArray& text)
+    {
+        const pkit_hwin_t frame = rt_message_frame();
+        if (!frame)
+            return QStringLiteral("no message box is shown");
+        pkit_rect_t r;
+        pkit_window_rect(pkit_frame_client(frame), &r);
+        // as far as the frame buffer has room below the screen for the
+        // reference: the title and the lines of text at the top
+        const int top = 480, room = rt_test_fb_side() - top;
+        QRect client(QPoint(r.x0, r.y0), QPoint(r.x1, r.y1));
+        client.setHeight(qMin(client.height(), room));
+        const QVector<quint32> shown = PartPicture::grab(client);
+        const int w = client.width(), h = client.height();
+        pkit_hwin_t win = pkit_create_window(0, top, w, h, 0, PKIT_CF_SHOW, nullptr, 0);
+        pkit_hwin_t old = pkit_select_window(win);
+        pkit_set_bk_color(0xFFFFFF);
+        pkit_clear();
+        pkit_set_font(&RtFont24);
+        pkit_set_text_mode(PKIT_TM_TRANS);
+        pkit_set_color(0);
+        const int titleHeight = int(title.count('\n') + 1) * pkit_font_height(&RtFont24);
+        pkit_rect_t t = { 0, 0, int16_t(w - 1), int16_t(titleHeight - 1) };
+        pkit_disp_string_in_rect(title.constData(), &t, PKIT_TA_HCENTER);
+        pkit_set_color(0x0000FF);
+        pkit_rect_t b = { 0, int16_t(qMax(titleHeight, 40)), int16_t(w - 1), int16_t(h - 1) };
+        pkit_disp_string_in_rect_wrap(text.constData(), &b, PKIT_TA_HCENTER);
+        const QVector<quint32> want = PartPicture::grab(QRect(0, top, w, h));
+        pkit_select_window(old);
+        pkit_delete_window(win);
+        return PartPicture::differsFrom(client, shown, want);
+    }
+
+    // What a row does to a kept file.
+    static QByteArray damaged(const QString& how, const QByteArray& image)
+    {
+        if (how == "cut")
+            return image.left(100);
+        if (how == "zero")
+            return QByteArray(image.size(), '\0');
+        if (how == "byte") {
+            QByteArray b = image;
+            b[b.size() / 3] = char(b[b.size() / 3] ^ 0x10);
+            return b;
+        }
+        return image;
+    }
+
 private slots:
+    // Each kept file, saved by the panel, then damaged as a row says before
+    // the next start: the panel starts without it, keeps it beside as
+    // "<file>.damaged" and says so in its message box; the box goes after a
+    // while, the next save writes the file anew and leaves the damaged one.
+    void damagedKeptFilesAreToldAndKeptAside_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("how");
+        for (const char* file : { "Retained.dat", "Recipe.dat", "System.dat" }) {
+            QTest::addRow("%s cut to 100 bytes", file) << file << "cut";
+            QTest::addRow("%s zero-filled", file) << file << "zero";
+            QTest::addRow("%s with a byte changed", file) << file << "byte";
+        }
+        QTest::addRow("Recipe.dat holding another store's file") << "Recipe.dat"
+                                                                 << "foreign";
+    }
+    void damagedKeptFilesAreToldAndKeptAside()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        QVERIFY(writeProject(dir));
+        QVERIFY(writeFile(dir.filePath("compile/Recipe.dat"), recipeFile(0)));
+        const QString sysPara = dir.filePath("compile/SysPara.dat");
+        QByteArray sys = readFile(sysPara);
+        rt_set_u32(reinterpret_cast<uint8_t*>(sys.data()), 0x44, 7); // level 1's password
+        QVERIFY(writeFile(sysPara, sys));
+
+        // what each file keeps: a retained word, a recipe value, a password
+        start(dir);
+        rt_test_set_local_word(3000, 0x1234);
+        RWIWord[1] = 4321;
+        rt_test_set_local_bit(3992, 1); // save the registers into recipe 0
+        QCOMPARE(rt_test_queue_write(0, 'W', 0, 3930, 2, 65536), 1);
+        rt_test_advance(1000);
+        rt_test_stop();
+        const QString kept = dir.filePath("storage/" + file);
+        const QByteArray image = readFile(kept);
+        QVERIFY(!image.isEmpty());
+        const QByteArray broken = how == "foreign" ? readFile(dir.filePath("storage/Retained.dat"))
+                                                   : damaged(how, image);
+        QVERIFY(writeFile(kept, broken));
+
+        start(dir);
+        if (file == "Retained.dat")
+            QCOMPARE(rt_test_local_word(3000), uint16_t(0));
+        else
+            QCOMPARE(rt_test_local_word(3000), uint16_t(0x1234));
+        QCOMPARE(int(RWIWord[1]), file == "Recipe.dat" ? 0 : 4321);
+        QCOMPARE(UserPasswords[0], file == "System.dat" ? 7 : 65536);
+        const QByteArray name = ("storage/" + file).toLatin1();
+        const QString said = messageBoxShows(kDamagedTitle,
+            name + " is kept as " + name + ".damaged.\nThe panel starts without it.");
+        QVERIFY2(said.isEmpty(), qPrintable(said));
+        QVERIFY2(debugLog().contains(name + " kept aside as " + name + ".damaged"),
+            debugLog().constData());
+        QCOMPARE(readFile(kept + ".damaged"), broken);
+        // the box closes itself and the screen shows again
+        rt_test_advance(6000);
+        QVERIFY(!rt_message_frame());
+        const QString screen = PartPicture::differences(
+            QRect(0, 0, 800, 480), [](int x, int y) { return PartPicture::patternPixel(1, x, y); });
+        QVERIFY2(screen.isEmpty(), qPrintable(screen));
+        // every file stored anew; the damaged one stays as it was
+        rt_test_set_local_word(3000, 0x5678);
+        rt_test_set_local_bit(3992, 1);
+        QCOMPARE(rt_test_queue_write(0, 'W', 0, 3930, 2, 65537), 1);
+        rt_test_advance(1000);
+        rt_test_stop();
+        QCOMPARE(readFile(kept + ".damaged"), broken);
+        start(dir);
+        QVERIFY(!rt_message_frame());
+        QCOMPARE(rt_test_local_word(3000), uint16_t(0x5678));
+        QCOMPARE(UserPasswords[0], 65537);
+        QCOMPARE(int(RWIWord[1]), file == "Recipe.dat" ? 0 : 4321);
+        rt_test_stop();
+    }
+
+    // A file damaged again later is kept beside the first.
+    void aSecondDamageKeepsTheFirst()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeProject(dir));
+        const QString kept = dir.filePath("storage/Retained.dat");
+        for (int round = 0; round < 2; ++round) {
+            start(dir);
+            rt_test_set_local_word(3000, uint16_t(0x1111 * (round + 1)));
+            rt_test_stop();
+            QVERIFY(writeFile(kept, readFile(kept).left(50 + round)));
+        }
+        start(dir);
+        QCOMPARE(readFile(kept + ".damaged").size(), 50);
+        QCOMPARE(readFile(kept + ".damaged.2").size(), 51);
+        const QString said = messageBoxShows(kDamagedTitle,
+            "storage/Retained.dat is kept as storage/Retained.dat.damaged.2.\nThe panel starts "
+            "without it.");
+        QVERIFY2(said.isEmpty(), qPrintable(said));
+        rt_test_stop();
+    }
+
+    // A retained image as earlier builds wrote it, without the panel's mark:
+    // nothing between the words and the bits, or the block buffer's
+    // leftovers there. It comes back without a word.
+    void imagesOfEarlierBuildsAreTaken_data()
+    {
+        QTest::addColumn<int>("gap");
+        QTest::newRow("nothing between") << 0;
+        QTest::newRow("leftovers between") << 0x5A;
+    }
+    void imagesOfEarlierBuildsAreTaken()
+    {
+        QFETCH(int, gap);
+        QTemporaryDir dir;
+        QVERIFY(writeProject(dir));
+        QByteArray image(2900, '\0');
+        image[0] = 0x12;
+        image[1] = 0x34;
+        image[2000 + 5] = 1; // LB3005
+        for (int i = 1800; i < 2000; ++i)
+            image[i] = char(gap);
+        QVERIFY(QDir(dir.path()).mkpath("storage"));
+        QVERIFY(writeFile(dir.filePath("storage/Retained.dat"), image));
+        start(dir);
+        QCOMPARE(rt_test_local_word(3000), uint16_t(0x1234));
+        QCOMPARE(int(rt_test_local_bit(3005)), 1);
+        QVERIFY(!rt_message_frame());
+        QVERIFY(!QFile::exists(dir.filePath("storage/Retained.dat.damaged")));
+        rt_test_stop();
+    }
+
     void savedRegistersComeBackAtTheNextStart()
     {
         QTemporaryDir dir;

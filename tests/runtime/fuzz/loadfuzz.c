@@ -200,6 +200,21 @@ static void write_folder(void)
     }
 }
 
+/* The kept files a start found damaged and moved aside. */
+static void remove_kept_aside(void)
+{
+    static const char* const kept[] = { "Retained", "Recipe", "System" };
+    char rel[64];
+    for (size_t k = 0; k < sizeof kept / sizeof kept[0]; ++k)
+        for (int i = 1; i <= 99; ++i) {
+            if (i == 1)
+                snprintf(rel, sizeof rel, "storage/%s.dat.damaged", kept[k]);
+            else
+                snprintf(rel, sizeof rel, "storage/%s.dat.damaged.%d", kept[k], i);
+            remove(path_of(rel));
+        }
+}
+
 int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static int ready;
@@ -217,6 +232,7 @@ int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     rt_test_advance(300); /* the screen drawn, and one refresh pass */
     rt_test_stop();
     remove(path_of("storage/Retained.dat")); /* a stop stores it; each input brings its own */
+    remove_kept_aside();
     return 0;
 }
 

@@ -69,22 +69,27 @@ class TestIdle : public QObject
 private slots:
     void cleanup() { rt_test_stop(); }
 
-    // The clock moves with the virtual clock from the time it was given, in
-    // steps of 1.6 s.
+    // The clock moves with the virtual clock from the time it was given,
+    // followed every 200 ms, so that it shows every second.
     void panelClockFollowsTheVirtualClock()
     {
         const time_t base = 1767225590; // some seconds before a new minute
         rt_test_set_clock(base);
         begin();
         QVERIFY(start());
-        rt_test_advance(9000); // 10 s since the start; the last copy at 9.6 s
-        struct tm tm;
-        const time_t now = base + 9;
-        localtime_r(&now, &tm);
-        QCOMPARE(int(PanelClock.second), tm.tm_sec);
-        QCOMPARE(int(PanelClock.minute), tm.tm_min);
-        QCOMPARE(int(PanelClock.hour), tm.tm_hour);
-        QCOMPARE(int(PanelClock.year), tm.tm_year + 1900);
+        // each second from the start's first on, across the new minute, 100
+        // ms after it begins
+        rt_test_advance(100);
+        for (int s = 2; s <= 13; ++s) {
+            rt_test_advance(1000);
+            struct tm tm;
+            const time_t now = base + s;
+            localtime_r(&now, &tm);
+            QCOMPARE(int(PanelClock.second), tm.tm_sec);
+            QCOMPARE(int(PanelClock.minute), tm.tm_min);
+            QCOMPARE(int(PanelClock.hour), tm.tm_hour);
+            QCOMPARE(int(PanelClock.year), tm.tm_year + 1900);
+        }
     }
 
     // The time window's APPLY sets the panel clock, which moves on from there.
