@@ -126,8 +126,6 @@ struct Look
     QList<QColor> pictures;
     bool gif = false;
     QList<Step> steps;
-    // A fault another change mends: the row is expected to fail, for this.
-    QString knownFault;
 };
 
 Look lookOf(const QString& name, int code)
@@ -2150,9 +2148,6 @@ QList<Look> displayConditionLooks(int code, bool compares)
         // the first step is the look from the start, before any login
         l.steps.first().feed = nullptr;
         l.steps.first().what = QStringLiteral("as it starts");
-        l.knownFault = QStringLiteral("a button locked by a user level is not drawn before the "
-                                      "first login; its mend is in the touch and display "
-                                      "conditions' change");
         looks << l;
     }
     // the page's comparisons, in its list's order, of LW170 with 100
@@ -2238,10 +2233,6 @@ Look lockedLook(int code)
                                               : QStringLiteral("it does not look as at level 2");
     };
     l.steps = { start, in, out, back };
-    if (code == ItemIds::KindMfBtn)
-        l.knownFault = QStringLiteral("a button locked by a user level is not drawn, before "
-                                      "the first login nor after it; its mend is in the touch "
-                                      "and display conditions' change");
     return l;
 }
 
@@ -2691,8 +2682,6 @@ private slots:
                          .replace(QLatin1Char(' '), QLatin1Char('_')));
             }
         }
-        if (!look.knownFault.isEmpty())
-            QEXPECT_FAIL("", qPrintable(look.knownFault), Continue);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
