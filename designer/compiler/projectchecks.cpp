@@ -132,7 +132,7 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
 }
 
 bool checkStartScreens(
-    const QVector<ZudDrawScene*>& scenes, SystemParameters& sys, QStringList* errors)
+    const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys, QStringList* errors)
 {
     QStringList screens;
     for (ZudDrawScene* scene : scenes) {
@@ -150,8 +150,6 @@ bool checkStartScreens(
         if (errors)
             errors->append(QStringLiteral("工程管理器:显示设置 待机画面号错误"));
     }
-    if (sys.sInitScene.isEmpty() && !screens.isEmpty())
-        sys.sInitScene = screens.first();
     return ok;
 }
 

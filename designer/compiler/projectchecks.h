@@ -36,8 +36,9 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
     const ProjectSettings& settings, int maxControl, bool english);
 
 // The start screen and screen saver name screens (errors into messages).
-// An empty initial screen becomes the first screen of the list.
+// A check reads the project only: an empty initial screen stays empty (the
+// compile writes it as no screen, which the panel does not read).
 bool checkStartScreens(
-    const QVector<ZudDrawScene*>& scenes, SystemParameters& sys, QStringList* errors);
+    const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys, QStringList* errors);
 
 } // namespace ProjectChecks

@@ -440,7 +440,7 @@ QVector<ItemAddressEntry> QItemGroup::addressList()
     return {};
 }
 
-ItemTextTable QItemGroup::textTable()
+ItemTextTable QItemGroup::textTable() const
 {
     return {};
 }

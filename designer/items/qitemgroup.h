@@ -80,7 +80,7 @@ public:
     virtual QStringList variableReferences() const;
     virtual void updateDataLog();
     virtual QVector<ItemAddressEntry> addressList();
-    virtual ItemTextTable textTable();
+    virtual ItemTextTable textTable() const;
     virtual void setTableText(int language, int state, const QString& text);
     virtual void setSvgPicture(const QString& name, int kind);
     virtual QString svgPictureName() const;

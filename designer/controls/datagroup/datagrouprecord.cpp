@@ -27,17 +27,15 @@ QVector<quint32> QTrendDataGroupAttr::plotArea(const QRectF& b)
         low16(b.width() * 0.775 + 0.5), low16(b.height() * 0.76 + 0.5) };
 }
 
-QByteArray QTrendDataGroupAttr::compileRecord(const ControlCompileInput& in)
+QByteArray QTrendDataGroupAttr::compileRecord(const ControlCompileInput& in) const
 {
     TrendDataType type;
     const int words
         = DataTypeCodes::trendFromCode(nDataType, type) && DataTypeCodes::isWide(type) ? 2 : 1;
-    sampleAddr.nCount = words;
-    axisSettings.yMaxLimitAddr.nCount = words;
     // Compiled in this order: each PLC address joins the panel's read list.
     const QByteArray read = in.address(readAddr, 8);
-    const QByteArray sample = in.address(sampleAddr, 8);
-    const QByteArray yMax = in.address(axisSettings.yMaxLimitAddr, 8);
+    const QByteArray sample = in.address(sampleAddr.counted(words), 8);
+    const QByteArray yMax = in.address(axisSettings.yMaxLimitAddr.counted(words), 8);
     QByteArray r(kSize, '\0');
     putBytes(r, 0, head(*this, m_security, ItemIds::KindDataGroup, false, -1, in), kHeadSize);
     const QVector<quint32> plot = plotArea(sceneBoundingRect());

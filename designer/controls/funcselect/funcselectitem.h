@@ -60,7 +60,7 @@ public:
     QStringList variableReferences() const override { return { sVariable }; }
     QVector<ItemAddressEntry> addressList() override;
     // Per language, one row per function.
-    ItemTextTable textTable() override;
+    ItemTextTable textTable() const override;
     void setTableText(int language, int function, const QString& text) override;
 
     // The texts each function holds: those of the first function.
@@ -85,5 +85,5 @@ private:
     QGraphicsItem* m_frame = nullptr;
     QGraphicsItem* m_arrowField = nullptr;
     QGraphicsItem* m_arrow = nullptr;
-    ItemTextTable m_table;
+    mutable ItemTextTable m_table; // what textTable() answered last
 };

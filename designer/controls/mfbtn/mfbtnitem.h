@@ -52,7 +52,7 @@ public:
     QString displayName() const override;
     QStringList stateNames() const override;
     QVector<ItemAddressEntry> addressList() override;
-    ItemTextTable textTable() override;
+    ItemTextTable textTable() const override;
     void setTableText(int language, int state, const QString& text) override;
     int stateCount() const override { return 1 + (pressEffect ? 1 : 0); }
 
@@ -71,7 +71,7 @@ public:
     }
     int picturesPerLanguage() const;
 
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
 
     QVector<MfBtnOperation> operations;
     qint32 reservedValue = 0;

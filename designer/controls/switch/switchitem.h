@@ -30,7 +30,7 @@ public:
     QString displayName() const override;
     QStringList stateNames() const override;
     QVector<ItemAddressEntry> addressList() override;
-    ItemTextTable textTable() override;
+    ItemTextTable textTable() const override;
     void setTableText(int language, int state, const QString& text) override;
     int stateCount() const override;
 
@@ -48,7 +48,7 @@ public:
         const StateTexts& texts, const QVector<StatePicture>& pictures);
 
     // The 640-byte compiled record; empty when it cannot be built.
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
 
     qint32 mode = Bit;
     BitOperation bitOperation;
@@ -65,7 +65,7 @@ public:
     qint32 reservedValue = 0;
 
 private:
-    void fillModeBlock(QByteArray& r, const ControlCompileInput& in);
-    void fillMonitorBlock(QByteArray& r, const ControlCompileInput& in);
+    void fillModeBlock(QByteArray& r, const ControlCompileInput& in) const;
+    void fillMonitorBlock(QByteArray& r, const ControlCompileInput& in) const;
     int projectLanguageCount() const;
 };

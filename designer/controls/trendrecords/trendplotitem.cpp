@@ -155,12 +155,12 @@ QRectF TrendPlotItem::plotRect() const
     return QRectF();
 }
 
-QByteArray TrendPlotItem::startRecord(const ControlCompileInput& in, int kind)
+QByteArray TrendPlotItem::startRecord(const ControlCompileInput& in, int kind) const
 {
     TrendDataType type;
-    readAddr.nCount
+    const int words
         = DataTypeCodes::trendFromCode(dataType, type) && DataTypeCodes::isWide(type) ? 2 : 1;
-    const QByteArray read = in.address(readAddr, 8);
+    const QByteArray read = in.address(readAddr.counted(words), 8);
     QByteArray curve(52, '\0');
     curve[1] = char(dataType & 0xff);
     curve[2] = char(channelCount & 0xff);

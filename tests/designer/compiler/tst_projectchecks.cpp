@@ -623,13 +623,14 @@ private slots:
         errors.clear();
         QVERIFY(ProjectChecks::checkStartScreens(p.scenes, p.sys, &errors));
         QCOMPARE(p.sys.sInitScene, QStringLiteral("S0"));
-        // An empty initial screen takes the first screen; windows do not count.
+        // An empty initial screen passes and stays empty: the check writes
+        // nothing into the project.
         Project q;
         q.add(1);
         q.add(0);
         q.add(0);
         QVERIFY(ProjectChecks::checkStartScreens(q.scenes, q.sys, &errors));
-        QCOMPARE(q.sys.sInitScene, QStringLiteral("S1"));
+        QCOMPARE(q.sys.sInitScene, QString());
     }
 
     // Each control gets its 640-byte record through its kind's writer, with
