@@ -1,8 +1,10 @@
 // The read-only walk: what only reads a project (saving it, the address-use
-// list, finding addresses and texts without replacing, the text list, the
-// macro use list, the address check and the compile) leaves it as it was,
-// byte for byte, on a project that holds every registered kind.
+// list, finding addresses and texts without replacing, a text replace that
+// finds nothing or is cancelled, the text list, the macro use list, the
+// address check and the compile) leaves it as it was, byte for byte, on a
+// project that holds every registered kind.
 #include "../shared/richproject.h"
+#include "app/editorcontroller.h"
 #include "app/messagepane.h"
 #include "editor/findaddrdlg.h"
 #include "ui_mainwindow.h"
@@ -23,11 +25,13 @@ Act slot(const char* name)
     return [name](MainWindow& w) { QVERIFY2(QMetaObject::invokeMethod(&w, name), name); };
 }
 
-// The find dialog with a search of the type and text, without replacing.
-Act find(int type, const char* text)
+// The find dialog with a search of the type and text, without replacing:
+// found, or (type 2, the text replace) a replace by `replacement` of a text
+// nothing holds, or that replace cancelled.
+Act find(int type, const char* text, const char* replacement = "", bool cancel = false)
 {
-    return [type, text](MainWindow& w) {
-        Prompter::setDialogHandler([type, text](QDialog& d) {
+    return [type, text, replacement, cancel](MainWindow& w) {
+        Prompter::setDialogHandler([type, text, replacement, cancel](QDialog& d) {
             if (!qobject_cast<FindAddrDlg*>(&d))
                 return int(QDialog::Rejected);
             for (QButtonGroup* group : d.findChildren<QButtonGroup*>()) {
@@ -36,13 +40,17 @@ Act find(int type, const char* text)
             }
             d.findChild<QLineEdit*>(QStringLiteral("m_addrinputedit"))
                 ->setText(QString::fromLatin1(text));
+            d.findChild<QLineEdit*>(QStringLiteral("replaceEdit"))
+                ->setText(QString::fromLatin1(replacement));
             d.setResult(QDialog::Rejected);
-            d.findChild<QPushButton*>(QStringLiteral("m_ok"))->click();
+            d.findChild<QPushButton*>(QString::fromLatin1(cancel ? "m_cancel" : "m_ok"))->click();
             return d.result();
         });
         QVERIFY(QMetaObject::invokeMethod(&w, "OnFindAddressDlg"));
         Prompter::setDialogHandler(nullptr);
-        QVERIFY(w.messages().table()->rowCount() > 1);
+        if (!cancel)
+            QVERIFY(w.messages().table()->rowCount() > 1);
+        QCOMPARE(w.editor().undoStack()->count(), 0);
     };
 }
 
@@ -106,6 +114,8 @@ private slots:
         QTest::newRow("address-use list") << slot("OnDisplayAddrUseDlg");
         QTest::newRow("find an address") << find(0, "LW");
         QTest::newRow("find a text") << find(1, "OFF");
+        QTest::newRow("replace a text nothing holds") << find(2, "no such text", "ON");
+        QTest::newRow("replace cancelled") << find(2, "OFF", "ON", true);
         QTest::newRow("text list") << slot("OnTextViewDlg");
         QTest::newRow("macro use list") << slot("on_action_macro_admin_triggered");
         QTest::newRow("address check")
