@@ -68,6 +68,7 @@
 #include "project/projectsettings.h"
 #include "project/projectsettingsstream.h"
 #include "project/systemparameters.h"
+#include "ui_mainwindow.h"
 #include "ui_qnewprodlgex.h"
 #include "ui_qnewprojectwizard.h"
 
@@ -448,16 +449,27 @@ inline void addProjectData(MainWindow& w)
     p->bitAlarms.sReadAddr = word("LB10", false);
     p->bitAlarms.nReadLen = 2;
     p->bitAlarms.nLanCount = 2;
-    p->bitAlarms.messages
-        = { BitAlarmRow { 1, QStringLiteral("Pump halted") }, BitAlarmRow { 1, QString() } };
+    // Each alarm's row in each language, and its screens, as the dialog keeps
+    // them.
+    p->bitAlarms.messages = { BitAlarmRow { 1, QStringLiteral("Pump halted") },
+        BitAlarmRow { 1, QStringLiteral("Pumpe steht") }, BitAlarmRow { 1, QString() },
+        BitAlarmRow { 1, QString() } };
+    p->bitAlarms.jumpScreens = { QStringLiteral("No Use"), QStringLiteral("No Use") };
+    p->bitAlarms.backScreens = { QStringLiteral("No Use"), QStringLiteral("No Use") };
     p->condAlarms.sReadAddr = word("LW20", true);
     p->condAlarms.nReadLen = 1;
     p->condAlarms.nLanCount = 2;
+    // Low low, low, high and high high, each with its message.
     CondAlarmRecord cond;
-    cond.entries[0].nNumber = 1;
-    cond.entries[0].sMessage = QStringLiteral("Too hot");
-    cond.entries[0].sLimit = QStringLiteral("90");
-    p->condAlarms.records = { cond };
+    const char* const messages[4] = { "Frozen", "Cold", "Warm", "Too hot" };
+    const char* const limits[4] = { "10", "20", "80", "90" };
+    for (int i = 0; i < 4; ++i) {
+        cond.entries[i].nNumber = 1; // the limits' data type
+        cond.entries[i].sMessage = QString::fromLatin1(messages[i]);
+        cond.entries[i].sLimit = QString::fromLatin1(limits[i]);
+    }
+    // The record in each language.
+    p->condAlarms.records = { cond, cond };
     EveryKind::addRecipe(*p);
     RecipeRecord& recipe = p->recipes.last();
     recipe.values
@@ -517,15 +529,16 @@ inline void addLanguage(MainWindow& w)
     Prompter::setDialogHandler(nullptr);
 }
 
-// A custom keyboard from the program's keyboard file, the first it offers.
+// A custom keyboard from the program's keyboard file: its second one, so
+// that the first, which its import offers ticked, is still to import.
 inline void addKeyboard(MainWindow& w)
 {
     confirmWith([](QDialog& d) {
-        if (!qobject_cast<UserKeyboard*>(&d))
+        auto* import = qobject_cast<UserKeyboard*>(&d);
+        if (!import || import->keyboardCount() < 2)
             return;
-        const auto boxes = d.findChildren<QCheckBox*>();
-        if (!boxes.isEmpty())
-            boxes.first()->click();
+        import->setTicked(0, false);
+        import->setTicked(1, true);
     });
     emit w.treeController()->requested(ProjectTreeController::Request::ImportKeyboards, nullptr, 0);
     Prompter::setDialogHandler(nullptr);
@@ -586,11 +599,12 @@ inline QStringList placeEveryKind(MainWindow& w, const QVector<ZudDrawScene*>& s
     return missing;
 }
 
-// The project as its file holds it: saved to `file`, read back.
+// The project as its file holds it: saved to `file` as File, Save saves it,
+// read back.
 inline QByteArray saved(MainWindow& w, const QString& file)
 {
     QString detail;
-    if (w.session().document().save(file, 0, &detail) != ProjectDocument::SaveError::None)
+    if (w.session().document().save(file, 1, &detail) != ProjectDocument::SaveError::None)
         return QByteArray("not saved: ") + detail.toUtf8();
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
@@ -712,6 +726,9 @@ inline QMap<QString, QByteArray> compiled(MainWindow& w, QStringList* messages =
     // The compile writes the time it ran; two compiles compare at one time.
     w.build().compileThread()->context().fixedTime
         = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9), Qt::UTC);
+    // The compile packs the saved file: saved first, as its question asks.
+    if (w.session().isModified())
+        w.form().action_save->trigger();
     if (!w.build().startCompile()) {
         if (messages)
             *messages << QStringLiteral("the compile did not start");
