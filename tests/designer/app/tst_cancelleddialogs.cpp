@@ -335,17 +335,16 @@ private slots:
         QFETCH(QString, dialog);
         QFETCH(int, addsScenes);
         // Found by this walk and not mended yet: their OK with nothing
-        // changed still rewrites the project. The system parameters take
-        // another panel model's texts and rescale the keyboards; the start
-        // screen stores its picture anew; the rest store their geometry
-        // otherwise (their dialog hands back a control of its own size and
-        // place, which the editor rounds back into the old rectangle) or
-        // fill reserved fields.
-        const QStringList notYet { "system parameters", "open recipe", "start screen",
-            "12 Data display", "14 Data Group", "15 Picture display", "16 ASCII display",
-            "17 Date/time display", "18 Alarm display", "20 History alarm display", "31 Scale",
-            "32 History data display", "34 GIF-display", "40 X-Y curve", "113 Trend chart",
-            "65562 RoundRect", "65563 BasicArc", "65579 RoundRect", "65580 BasicArc" };
+        // changed still rewrites the project. The start screen stores its
+        // file anew; the rest store their geometry otherwise (their dialog
+        // hands back a control of its own size and place, which the editor
+        // brings back into the old rectangle), fill reserved fields or
+        // restack the shape.
+        const QStringList notYet { "open recipe", "start screen", "12 Data display",
+            "14 Data Group", "15 Picture display", "16 ASCII display", "17 Date/time display",
+            "18 Alarm display", "20 History alarm display", "31 Scale", "32 History data display",
+            "34 GIF-display", "40 X-Y curve", "113 Trend chart", "65562 RoundRect",
+            "65563 BasicArc", "65579 RoundRect", "65580 BasicArc" };
         if (notYet.contains(QString::fromLatin1(QTest::currentDataTag())))
             QSKIP("an unchanged OK still changes the project");
         const QString unmade = makeRich();
