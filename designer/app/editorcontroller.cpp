@@ -1,7 +1,6 @@
 #include "app/editorcontroller.h"
 
 #include "base/msgtype.h"
-#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "document/projectsession.h"
@@ -21,7 +20,6 @@
 #include "items/gallerypaths.h"
 #include "items/itemcopy.h"
 #include "items/itemids.h"
-#include "items/itemstream.h"
 #include "items/qitemgroup.h"
 #include "items/zuddrawitembase.h"
 #include "project/picturelibrary.h"
@@ -135,75 +133,12 @@ QSizeF replacementSize(const QGraphicsItem* old, QGraphicsItem* copy, const QRec
     return r.size();
 }
 
-QByteArray storedBytes(QGraphicsItem* item)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    ProjectStream::prepare(out);
-    ItemStream::writeItem(out, item);
-    return bytes;
-}
-
-// Whether a dialog handed back the control it was opened on, unchanged: a
-// copy of the control brought to the result's size and place, as the dialog
-// brings its own copy into its preview, is stored the same. Taken back to the
-// control's rectangle, the result would look the same but be stored
-// otherwise (rounded, its children placed anew). A size or place of the
-// result that the replacement would keep counts as a change.
-bool unchangedBy(QGraphicsItem* old, QGraphicsItem* result)
-{
-    if (!old || !result)
-        return false;
-    const QRectF r = old->sceneBoundingRect();
-    const QRectF wanted = result->sceneBoundingRect();
-    if (!keepsOldTopLeft(old) && wanted.topLeft() != r.topLeft())
-        return false;
-    if (!replacementSize(old, result, r).isValid() && wanted.size() != r.size())
-        return false;
-    QGraphicsItem* copy = nullptr;
-    copyItem(copy, old);
-    const std::unique_ptr<QGraphicsItem> baseline(copy);
-    if (!baseline)
-        return false;
-    if (baseline->sceneBoundingRect().width() != wanted.width())
-        CommandSupport::setItemWidth(baseline.get(), wanted.width());
-    if (baseline->sceneBoundingRect().height() != wanted.height())
-        CommandSupport::setItemHeight(baseline.get(), wanted.height());
-    baseline->setPos(baseline->pos() + wanted.topLeft() - baseline->sceneBoundingRect().topLeft());
-    baseline->setZValue(result->zValue());
-    if (storedBytes(baseline.get()) == storedBytes(result))
-        return true;
-    // The dialog may hand back its copy at another origin, its children
-    // moved the other way: the same control at the same place.
-    QGraphicsItem* moved = nullptr;
-    copyItem(moved, result);
-    const std::unique_ptr<QGraphicsItem> rebased(moved);
-    if (!rebased)
-        return false;
-    const QPointF shift = rebased->pos() - baseline->pos();
-    rebased->setPos(baseline->pos());
-    for (QGraphicsItem* child : rebased->childItems())
-        child->setPos(child->pos() + shift);
-    rebased->setZValue(result->zValue());
-    return storedBytes(baseline.get()) == storedBytes(rebased.get());
-}
-
-// Whether a shape's dialog left its copy as the shape is stored.
-bool sameShape(QGraphicsItem* shape, QGraphicsItem* edited)
-{
-    QGraphicsItem* copy = nullptr;
-    copyItem(copy, shape);
-    const std::unique_ptr<QGraphicsItem> baseline(copy);
-    return baseline && edited && baseline->pos() == edited->pos()
-        && storedBytes(baseline.get()) == storedBytes(edited);
-}
-
 // A control put on the canvas by a dialog shows the language of the
 // editor's Language selector, whichever language its dialog showed last.
 void showLanguage(QGraphicsItem* item, int language)
 {
-    auto* control
-        = item && item->type() == ItemIds::GroupType ? dynamic_cast<QItemGroup*>(item) : nullptr;
+    auto* control = item && item->type() == ItemIds::GroupType ? dynamic_cast<QItemGroup*>(item)
+                                                                : nullptr;
     if (control && control->currentLanguage() >= 0 && control->currentLanguage() != language)
         control->setLanguage(language);
 }
@@ -571,13 +506,8 @@ void EditorController::openControlDialog(QGraphicsItem* item)
     QGraphicsItem* answer = nullptr;
     const bool accepted = kind->propertyDialog(item, &answer);
     const std::unique_ptr<QGraphicsItem> result(answer);
-    if (!accepted)
-        return;
-    // An OK that changed nothing leaves the control as it was stored, and
-    // makes no step to undo.
-    if (unchangedBy(item, result.get()))
-        return;
-    replaceEditedItem(item, result.get());
+    if (accepted)
+        replaceEditedItem(item, result.get());
 }
 
 // A dialog that hands back an item of its own has that item replace the
@@ -598,11 +528,9 @@ void EditorController::editShape(QGraphicsItem* item)
     const std::unique_ptr<QGraphicsItem> result(answer);
     if (!accepted)
         return;
-    // An OK that changed nothing makes no step.
-    if (result) {
-        if (!unchangedBy(item, result.get()))
-            replaceEditedItem(item, result.get());
-    } else if (!sameShape(item, edited.get()))
+    if (result)
+        replaceEditedItem(item, result.get());
+    else
         m_undoStack->push(new ModifyBaseItemCommand(scene, item, edited.release()));
 }
 
