@@ -133,6 +133,16 @@ QSizeF replacementSize(const QGraphicsItem* old, QGraphicsItem* copy, const QRec
     return r.size();
 }
 
+// A control put on the canvas by a dialog shows the language of the
+// editor's Language selector, whichever language its dialog showed last.
+void showLanguage(QGraphicsItem* item, int language)
+{
+    auto* control = item && item->type() == ItemIds::GroupType ? dynamic_cast<QItemGroup*>(item)
+                                                                : nullptr;
+    if (control && control->currentLanguage() >= 0 && control->currentLanguage() != language)
+        control->setLanguage(language);
+}
+
 } // namespace
 
 EditorController::EditorController(ProjectSession& session, EditorShell* shell, QObject* parent)
@@ -345,6 +355,7 @@ void EditorController::placeItem(QGraphicsItem* item)
                 CommandSupport::setItemHeight(item, h);
             }
         }
+        showLanguage(item, shell().selectedLanguage());
         scene->addSceneItem(item, -1);
         placeTopLeftAt(item, QPointF(left, top));
         addItemTreeNode(item);
@@ -560,6 +571,7 @@ void EditorController::replaceEditedItem(QGraphicsItem* old, QGraphicsItem* resu
     if (!copy)
         return;
 
+    showLanguage(copy, shell().selectedLanguage());
     const QSizeF size = replacementSize(old, copy, r);
     if (size.isValid()) {
         CommandSupport::setItemWidth(copy, size.width());

@@ -48,6 +48,8 @@ public:
     virtual EditorHost::SelectionFields selectionFields() const { return {}; }
     virtual QComboBox* stateCombo() const { return nullptr; }
     virtual void connectStateCombo(bool connected);
+    // The project language the Language selector shows.
+    virtual int selectedLanguage() const { return 0; }
 };
 
 // The editing of the open project: the undo stack, the current scene, the

@@ -135,6 +135,11 @@ QComboBox* MainWindowShell::stateCombo() const
     return w.parts().stateCombo;
 }
 
+int MainWindowShell::selectedLanguage() const
+{
+    return w.parts().languageCombo ? qMax(0, w.parts().languageCombo->currentIndex()) : 0;
+}
+
 void MainWindowShell::connectStateCombo(bool connected)
 {
     if (!w.parts().stateCombo)

@@ -37,6 +37,7 @@ public:
     void openSceneProperties(int sceneKind) override;
     EditorHost::SelectionFields selectionFields() const override;
     QComboBox* stateCombo() const override;
+    int selectedLanguage() const override;
     void connectStateCombo(bool connected) override;
 
     SceneNodeTable* nodeTable() override;

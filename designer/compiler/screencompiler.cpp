@@ -531,6 +531,15 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
         // The control's pictures, state by state, then its record.
         const qint64 bytesBefore = m_pageImageBytes;
         const ImagePlan plan = PageMeasure::planFor(*group, planInput);
+        struct Afterwards
+        {
+            const ImagePlan& plan;
+            ~Afterwards()
+            {
+                if (plan.afterwards)
+                    plan.afterwards();
+            }
+        } afterwards { plan };
         if (!plan.failure.isEmpty())
             m_ctx.fail(m_ctx.tr("Compile error: NO", "编译错误：第") + scene->m_number
                 + m_ctx.tr("Page", "页面") + QStringLiteral(": [") + scene->m_name

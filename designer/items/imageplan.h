@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
 
 // The pictures the panel shows of one control: the states (and languages)
 // the control is put in, one picture rendered after each render step, and
@@ -33,6 +34,10 @@ struct ImagePlan
     // Set when the control cannot be pictured (its picture is missing): the
     // reason, in the interface language. The control keeps its slot, empty.
     QString failure;
+    // Run once the control's pictures and record are made: gives back what
+    // the plan changed of what the control stores (texts it padded for the
+    // pictures and the record), so that a compile leaves the project as it was.
+    std::function<void()> afterwards;
 };
 
 // What a plan depends on beyond the control itself.

@@ -456,7 +456,7 @@ void QItemGroup::keepAddresses(QList<AddrInfo*>& out, std::initializer_list<Addr
     }
 }
 
-ItemTextTable QItemGroup::textTable()
+ItemTextTable QItemGroup::textTable() const
 {
     return {};
 }

@@ -87,7 +87,7 @@ public:
     virtual QList<AddrInfo*> keptAddresses();
     // Appends the addresses `out` does not hold yet.
     static void keepAddresses(QList<AddrInfo*>& out, std::initializer_list<AddrInfo*> addresses);
-    virtual ItemTextTable textTable();
+    virtual ItemTextTable textTable() const;
     virtual void setTableText(int language, int state, const QString& text);
     virtual void setSvgPicture(const QString& name, int kind);
     virtual QString svgPictureName() const;

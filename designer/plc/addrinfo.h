@@ -30,6 +30,14 @@ public:
     void rebuildText();
     // Rewrites the number of an internal LW address in hexadecimal or decimal.
     void convertLwRadix(bool toHex);
+    // A copy that spans `count` words or bits, as a compile reads it; the
+    // field itself keeps its own count.
+    AddrInfo counted(qint32 count) const
+    {
+        AddrInfo a = *this;
+        a.nCount = count;
+        return a;
+    }
 
     // Starting values of address fields. Note the kinds: 0 is a word in the
     // first ("LW0", every flag byte 0, bWord too) and any other kind "LB0";

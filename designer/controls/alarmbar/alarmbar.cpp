@@ -146,7 +146,7 @@ qint32 panelColour(const QColor& c)
 
 } // namespace
 
-QByteArray AlarmBar::compileRecord(const ControlCompileInput& in)
+QByteArray AlarmBar::compileRecord(const ControlCompileInput& in) const
 {
     QGraphicsItem* text = textChild();
     if (!text) {

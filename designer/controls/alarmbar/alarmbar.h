@@ -29,7 +29,7 @@ public:
     QString displayName() const override;
     QVector<ItemAddressEntry> addressList() override;
 
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
     static int fitFontSize(int size);
     static QString sampleText();
 

@@ -91,7 +91,7 @@ QVector<ItemAddressEntry> AlarmListItem::addressList()
     return m_addressList;
 }
 
-ItemTextTable AlarmListItem::textTable()
+ItemTextTable AlarmListItem::textTable() const
 {
     m_textTable = ItemTextTable();
     m_textTable.sKindName = displayName();

@@ -22,10 +22,10 @@ public:
     QStringList variableReferences() const override;
     // The permission addresses only: the display reads no address of its own.
     QVector<ItemAddressEntry> addressList() override;
-    ItemTextTable textTable() override;
+    ItemTextTable textTable() const override;
     void setTableText(int language, int row, const QString& text) override;
 
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
     // Scales every font size down by `scale` and snaps it onto the offered sizes.
     void scaleFonts(double scale);
 
@@ -43,7 +43,7 @@ protected:
     void copyInto(AlarmListItem& copy) const;
     template <typename Kind> QGraphicsItem* cloneAs() const;
 
-    ItemTextTable m_textTable;
+    mutable ItemTextTable m_textTable; // what textTable() answered last
 };
 
 // The alarm display: the alarms active now.

@@ -31,7 +31,7 @@ void putHeading(QByteArray& r, int at, const QString& text, const ControlCompile
 
 } // namespace
 
-QByteArray AlarmListItem::compileRecord(const ControlCompileInput& in)
+QByteArray AlarmListItem::compileRecord(const ControlCompileInput& in) const
 {
     QByteArray r(kSize, '\0');
     // The table and its frame: 2 pixels around the children, where the

@@ -64,7 +64,7 @@ QStringList AnimationItem::stateNames() const
     return names;
 }
 
-ItemTextTable AnimationItem::textTable()
+ItemTextTable AnimationItem::textTable() const
 {
     ItemTextTable table;
     table.sKindName = displayName();

@@ -28,17 +28,28 @@ struct TrackPoint
     qint16 y = 0;
 };
 
+// The word address the movement and coordinates start on.
+inline AddrInfo animationWordAddress()
+{
+    AddrInfo a;
+    a.setDefault(true);
+    return a;
+}
+
 // The settings of an animation. Only the states, their count and their
-// texts travel in the project file; the rest is held and copied.
+// texts travel in the project file; the rest is held and copied. The three
+// word addresses are listed as words, so they start as a word address (one
+// read from a file keeps that start: the default bit address failed the
+// address check of every project holding an animation).
 struct AnimationAttr
 {
     qint16 values16[4] = {};
-    AddrInfo moveAddress;
-    AddrInfo xAddress;
+    AddrInfo moveAddress = animationWordAddress();
+    AddrInfo xAddress = animationWordAddress();
     qint32 values32[2] = {};
     QString texts[2];
     QVector<AnimationState> states;
-    AddrInfo yAddress;
+    AddrInfo yAddress = animationWordAddress();
     qint16 stateCount = 0;
     qint16 moreValues16[2] = {};
     QVector<QStringList> entries; // three texts each
@@ -64,7 +75,7 @@ public:
     QStringList stateNames() const override;
     QStringList variableReferences() const override { return {}; }
     QVector<ItemAddressEntry> addressList() override;
-    ItemTextTable textTable() override;
+    ItemTextTable textTable() const override;
     void setTableText(int, int, const QString&) override { }
 
     AnimationAttr animationAttr() const { return m_attr; }

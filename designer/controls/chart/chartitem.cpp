@@ -152,26 +152,42 @@ void ChartItem::setStateAndLanguage(int state, int language)
         setPointerVisible(state);
 }
 
-void ChartItem::removeBarRect()
+namespace {
+
+// The bar the editor shows, half full; the full bar of the compile's second
+// picture stands beside it only while that picture is taken.
+const QLatin1String kHalfBar("mShowRect");
+const QLatin1String kFullBar("mFullBar");
+
+} // namespace
+
+QGraphicsItem* ChartItem::barRect(const QString& name) const
 {
     for (QGraphicsItem* child : childItems()) {
-        if (child->data(ItemIds::NameKey).toString() != QLatin1String("mShowRect"))
-            continue;
-        removeFromGroup(child);
-        if (QGraphicsScene* s = child->scene())
-            s->removeItem(child);
-        delete child;
-        return;
+        if (child->data(ItemIds::NameKey).toString() == name)
+            return child;
     }
+    return nullptr;
 }
 
-void ChartItem::addBarRect(const QRectF& sceneRect)
+void ChartItem::removeBarRect(const QString& name)
+{
+    QGraphicsItem* child = barRect(name);
+    if (!child)
+        return;
+    removeFromGroup(child);
+    if (QGraphicsScene* s = child->scene())
+        s->removeItem(child);
+    delete child;
+}
+
+void ChartItem::addBarRect(const QRectF& sceneRect, const QString& name)
 {
     auto* bar = new QRectItem(sceneRect, nullptr);
     bar->setBackColor(ItemHandle::colorFromText(commonAttr.sBarColor));
     bar->setLineType(0);
     bar->setZValue(2);
-    bar->setName(QStringLiteral("mShowRect"));
+    bar->setName(name);
     bar->setPattern(commonAttr.nPattern);
     bar->setFrontColor(ItemHandle::colorFromText(commonAttr.sPatternColor));
     bar->setFlag(QGraphicsItem::ItemIsMovable, false);
@@ -181,33 +197,53 @@ void ChartItem::addBarRect(const QRectF& sceneRect)
     addToGroup(bar);
 }
 
+// The empty and the full bar of the compile's pictures. The half bar is
+// hidden, not taken away, so that showing the chart again changes nothing
+// it stores.
 void ChartItem::setBarState(int state)
 {
-    if (state == 0)
-        removeBarRect();
-    else if (state == 1)
-        addBarRect(sceneBoundingRect());
+    removeBarRect(kFullBar);
+    if (QGraphicsItem* half = barRect(kHalfBar))
+        half->setVisible(false);
+    if (state == 1)
+        addBarRect(sceneBoundingRect(), kFullBar);
 }
 
 void ChartItem::showHalfBar()
 {
-    removeBarRect();
+    removeBarRect(kFullBar);
+    QGraphicsItem* half = barRect(kHalfBar);
+    if (half)
+        half->setVisible(false);
     const QRectF b = sceneBoundingRect();
     const double x = b.x(), y = b.y(), w = b.width(), h = b.height();
+    QRectF wanted;
     switch (commonAttr.nDirection) {
     case 3:
-        addBarRect(QRectF(x + w / 2, y, w / 2, h));
+        wanted = QRectF(x + w / 2, y, w / 2, h);
         break;
     case 4:
-        addBarRect(QRectF(x, y, w / 2, h));
+        wanted = QRectF(x, y, w / 2, h);
         break;
     case 6:
-        addBarRect(QRectF(x, y, w, h / 2));
+        wanted = QRectF(x, y, w, h / 2);
         break;
     default:
-        addBarRect(QRectF(x, y + h / 2, w, h / 2));
+        wanted = QRectF(x, y + h / 2, w, h / 2);
         break;
     }
+    // A half bar already in its place stays as it is.
+    if (auto* rect = dynamic_cast<QRectItem*>(half)) {
+        const QRectF at = rect->mapRectToScene(rect->rect());
+        if (qAbs(at.left() - wanted.left()) < 1e-6 && qAbs(at.top() - wanted.top()) < 1e-6
+            && qAbs(at.right() - wanted.right()) < 1e-6
+            && qAbs(at.bottom() - wanted.bottom()) < 1e-6) {
+            rect->setVisible(true);
+            return;
+        }
+    }
+    removeBarRect(kHalfBar);
+    addBarRect(wanted, kHalfBar);
 }
 
 void ChartItem::setPointerVisible(int state)

@@ -35,7 +35,7 @@ public:
     void setDonutAttr(const ChartDonutAttr& attr) { donutAttr = attr; }
 
     // The 640-byte record of the current form.
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
     // Pixels the donut's record and pictures reach past the item on each
     // side (its ring's pen); 0 for the other forms.
     int donutMargin() const;
@@ -55,8 +55,8 @@ private:
     void showHalfBar();
     void setPointerVisible(int state);
     void setDonutState(int state);
-    void removeBarRect();
-    void addBarRect(const QRectF& sceneRect);
-    void collectPartGeometry();
-    void writeChartPart(QByteArray& r, const ControlCompileInput& in);
+    QGraphicsItem* barRect(const QString& name) const;
+    void removeBarRect(const QString& name);
+    void addBarRect(const QRectF& sceneRect, const QString& name);
+    void writeChartPart(QByteArray& r, const ControlCompileInput& in) const;
 };

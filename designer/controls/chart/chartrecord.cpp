@@ -7,10 +7,6 @@
 #include "controls/trendrecords/trendrecords.h"
 #include "items/controlrecord.h"
 #include "items/itemhandle.h"
-#include "items/qelipseitem.h"
-#include "items/qlineitem.h"
-
-#include <QtMath>
 
 using namespace ControlRecord;
 
@@ -24,14 +20,6 @@ qint16 rounded(double v)
     return qint16(qint64(v + 0.5));
 }
 
-void recordRect(qint16 (&out)[4], const QRectF& r)
-{
-    out[0] = rounded(r.x());
-    out[1] = rounded(r.y());
-    out[2] = rounded(r.width());
-    out[3] = rounded(r.height());
-}
-
 QRectF raisedRect(const QRectF& r)
 {
     return QRectF(r.x(), r.y(), qMax(1.0, r.width()), qMax(1.0, r.height()));
@@ -40,21 +28,6 @@ QRectF raisedRect(const QRectF& r)
 QString nameOf(const QGraphicsItem* item)
 {
     return item->data(ItemIds::NameKey).toString();
-}
-
-double diagonal(const QGraphicsItem* line)
-{
-    const QRectF b = line->boundingRect();
-    return qSqrt(b.width() * b.width() + b.height() * b.height());
-}
-
-// The first main scale line in a group, by its name.
-const QGraphicsItem* mainScaleLine(const QGraphicsItem* group)
-{
-    for (const QGraphicsItem* g : group->childItems())
-        if (dynamic_cast<const QLineItem*>(g) && nameOf(g).contains(QLatin1String("MainLineScal")))
-            return g;
-    return nullptr;
 }
 
 void putColourText(QByteArray& r, int at, const QString& text)
@@ -69,60 +42,8 @@ int ChartItem::donutMargin() const
     return chartKind == Donut ? donutAttr.nLineWidthIndex + 1 : 0;
 }
 
-void ChartItem::collectPartGeometry()
+QByteArray ChartItem::compileRecord(const ControlCompileInput& in) const
 {
-    const QRectF R = raisedRect(sceneBoundingRect());
-    const QList<QGraphicsItem*> children = childItems();
-    if (chartKind == Meter) {
-        recordRect(meterAttr.itemRect, R);
-        for (QGraphicsItem* c : children) {
-            if (dynamic_cast<QElipseItem*>(c)) {
-                recordRect(meterAttr.circleRect, c->sceneBoundingRect());
-                break;
-            }
-        }
-        for (QGraphicsItem* c : children) {
-            if (!dynamic_cast<QItemGroup*>(c))
-                continue;
-            if (const QGraphicsItem* line = mainScaleLine(c))
-                meterAttr.dMainScaleLength = diagonal(line);
-        }
-        return;
-    }
-    ChartCommonAttr& a = commonAttr;
-    recordRect(a.itemRect, R);
-    if (a.nShapeType == 0 || a.nShapeType == 3) {
-        const QLatin1String part(a.nShapeType == 0 ? "FrameItem" : "HistogramItem");
-        a.partRect[0] = 0;
-        a.scaleRect[0] = 0;
-        for (QGraphicsItem* c : children) {
-            if (nameOf(c) == QLatin1String("ScaleItem"))
-                recordRect(a.scaleRect, c->sceneBoundingRect());
-            else if (nameOf(c) == part)
-                recordRect(a.partRect, c->sceneBoundingRect());
-        }
-        if (a.nShapeType == 3 && !children.isEmpty())
-            a.nPartLayout = 4;
-    } else if (a.nShapeType == 1 || a.nShapeType == 2) {
-        for (QGraphicsItem* c : children)
-            if (dynamic_cast<QElipseItem*>(c) && nameOf(c) == QLatin1String("mFirstCircle"))
-                recordRect(a.partRect, c->sceneBoundingRect());
-    }
-    for (QGraphicsItem* c : children) {
-        if (dynamic_cast<QItemGroup*>(c)) {
-            if (const QGraphicsItem* line = mainScaleLine(c))
-                a.dMainScaleLength = diagonal(line);
-        } else if (dynamic_cast<QLineItem*>(c)
-            && nameOf(c).contains(QLatin1String("MainLineScal"))) {
-            a.dMainScaleLength = diagonal(c);
-            break;
-        }
-    }
-}
-
-QByteArray ChartItem::compileRecord(const ControlCompileInput& in)
-{
-    collectPartGeometry();
     QByteArray r(kSize, '\0');
     putBytes(r, 0, head(*this, m_security, kindId(), false, -1, in), kHeadSize);
     const QRectF R = raisedRect(sceneBoundingRect());
@@ -155,7 +76,7 @@ int ChartItem::wordsOf(int chartDataType)
     return DataTypeCodes::chartFromCode(chartDataType, t) && DataTypeCodes::isWide(t) ? 2 : 1;
 }
 
-void ChartItem::writeChartPart(QByteArray& r, const ControlCompileInput& in)
+void ChartItem::writeChartPart(QByteArray& r, const ControlCompileInput& in) const
 {
     putI32(r, 256, chartKind);
     // Radius and centre of the first child whose name holds the marker, else
@@ -167,7 +88,7 @@ void ChartItem::writeChartPart(QByteArray& r, const ControlCompileInput& in)
         putF64(out, at + 16, b.y() + b.height() / 2);
     };
     if (chartKind == Bar) {
-        ChartCommonAttr& a = commonAttr;
+        ChartCommonAttr a = commonAttr;
         const int count = wordsOf(a.nDataType);
         a.monitorAddr.nCount = count;
         if (a.nRangeType == 1) {
@@ -185,7 +106,7 @@ void ChartItem::writeChartPart(QByteArray& r, const ControlCompileInput& in)
         putBytes(r, 328, in.address(a.sourceMaxAddr, 8), 36);
         putBytes(r, 364, in.address(a.sourceMinAddr, 8), 36);
     } else if (chartKind == Meter) {
-        ChartMeterAttr& a = meterAttr;
+        ChartMeterAttr a = meterAttr;
         a.monitorAddr.nCount = wordsOf(a.nDataType);
         putI16(r, 260, a.nDataType);
         putI32(r, 264, a.nDirection);
@@ -199,7 +120,7 @@ void ChartItem::writeChartPart(QByteArray& r, const ControlCompileInput& in)
         dial("mMeterCircle", 304, r);
         putBytes(r, 328, in.address(a.monitorAddr, 8), 36);
     } else if (chartKind == Donut && ProjectStream::formatVersion() > kDonutPartAbove) {
-        ChartDonutAttr& a = donutAttr;
+        ChartDonutAttr a = donutAttr;
         a.monitorAddr.nCount = wordsOf(a.nDataType);
         putI16(r, 260, a.nDataType);
         putI32(r, 264, qint32(TrendRecords::packedColour(a.lineColor)));

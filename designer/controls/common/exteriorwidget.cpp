@@ -588,7 +588,9 @@ void ExteriorWidget::loadFromItem(StatedControl* item, bool isNew)
             m_pictures.append(m_defaultPicture);
         m_pictures.resize(m_texts.size());
         slotStatusCountChanged(states);
-        lanCombox->setCurrentIndex(qBound(0, item->languageIndex, lanCombox->count() - 1));
+        // The page starts on the state and language the control shows, as the
+        // editor's selectors have it.
+        lanCombox->setCurrentIndex(qBound(0, item->currentLanguage(), lanCombox->count() - 1));
         spin_StatusIndex->setValue(qBound(0, item->stateIndex, states - 1));
         showText(spin_StatusIndex->value(), currentLanguage());
         showPicture(spin_StatusIndex->value());

@@ -135,6 +135,7 @@ void StatedControl::setLanguage(int language)
         || stateIndex >= stateCount() || stateIndex >= stateTexts.size()
         || language >= stateTexts.at(stateIndex).size())
         return;
+    shownLanguage = language;
     applyText(stateTexts.at(stateIndex).at(language), true);
 }
 
@@ -162,6 +163,18 @@ void StatedControl::setStateAndLanguage(int state, int language)
 {
     setState(state, language);
     setLanguage(language);
+}
+
+void StatedControl::showAsBefore()
+{
+    const int state = stateIndex >= 0 && stateIndex < stateNames().size()
+            && stateIndex < statePictures.size() && stateIndex < stateTexts.size()
+        ? stateIndex
+        : 0;
+    const int language = state < stateTexts.size() && shownLanguage < stateTexts.at(state).size()
+        ? shownLanguage
+        : 0;
+    setStateAndLanguage(state, language);
 }
 
 int StatedControl::currentState() const
@@ -300,6 +313,7 @@ void StatedControl::copyStateTo(StatedControl& copy) const
     copy.macroName = macroName;
     copy.macroEntry = macroEntry;
     copy.stateIndex = stateIndex;
+    copy.shownLanguage = shownLanguage;
     copy.stateTexts = stateTexts;
     copy.statePictures = statePictures;
     copy.stateMonitor = stateMonitor;

@@ -26,8 +26,13 @@ public:
     void setLanguage(int language) override;
     void setStateAndLanguage(int state, int language) override;
     void setState(int state, int language) override;
+    // After a dialog set its records: shows again the state and language it
+    // showed before (the first ones where they are gone), not the page the
+    // dialog ended on.
+    void showAsBefore();
     int currentState() const override;
-    int currentLanguage() const override { return languageIndex; }
+    // The language shown; languageIndex is only kept for the file.
+    int currentLanguage() const override { return shownLanguage; }
     QStringList variableReferences() const override;
     // Every gallery picture path re-resolved for this installation.
     void retranslatePictures();
@@ -70,6 +75,9 @@ public:
     qint32 stateIndex = 0;
     qint32 languageIndex = 0;
     qint32 languageCount = 1;
+    // The language the text child shows: the editor's Language selector's,
+    // not stored.
+    qint32 shownLanguage = 0;
     StateTexts stateTexts;
     QVector<StatePicture> statePictures;
     StateMonitorAttr stateMonitor;

@@ -279,7 +279,6 @@ void DataDisplayItem::setState(int state, int)
                 colourFromText(state == 1 ? numericAttr.sHighColor : numericAttr.sLowColor));
             if (alphaStreamed())
                 text->setAlpha(state == 1 ? alpha : numericAttr.nAlpha);
-            text->setZValue(3);
         }
         text->setFontPixelSize(size);
         // The panel draws the value itself.
@@ -287,6 +286,8 @@ void DataDisplayItem::setState(int state, int)
     }
 }
 
+// Showing a look never restacks the text child: its layer is stored with
+// the control, and the look is only shown.
 void DataDisplayItem::setStateAndLanguage(int state, int language)
 {
     setState(state, language);
@@ -311,7 +312,6 @@ void DataDisplayItem::setStateAndLanguage(int state, int language)
             text->setFontPixelSize(size);
             text->setText(sDisplayText);
         }
-        text->setZValue(1);
     }
     bTextSaved = 0;
 }

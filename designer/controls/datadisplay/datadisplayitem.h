@@ -82,9 +82,9 @@ public:
 
     // The 640-byte record of the current form; a picture it names that
     // cannot be shown fails the compile, the record is still made.
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
     // The current form names a gallery file or library picture that is gone.
-    bool pictureMissing();
+    bool pictureMissing() const;
 
     ValueHead& currentHead();
     const ValueHead& currentHead() const;
@@ -101,7 +101,8 @@ private:
     // The shown form's font index rescaled by 1/scale; `numeric` bounds
     // the numeric form's size. The date and time form keeps its own.
     void refitFontIndex(double scale, const FontSizes::Fit& numeric);
-    void updateCompileGeometry();
+    // The control's rectangle and its text child's, in the record's form.
+    void compileGeometry(ValueHead& head) const;
     void resolvePictureOnLoad(int version, QString& picture);
     void collectPicture() const;
 };

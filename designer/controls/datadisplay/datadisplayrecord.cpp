@@ -62,9 +62,8 @@ QByteArray inputAddress(const ControlCompileInput& in, bool allowInput, bool sam
 
 } // namespace
 
-void DataDisplayItem::updateCompileGeometry()
+void DataDisplayItem::compileGeometry(ValueHead& h) const
 {
-    ValueHead& h = currentHead();
     const QRectF b = sceneBoundingRect();
     h.ctrlRect[0] = truncated(b.x());
     h.ctrlRect[1] = truncated(b.y());
@@ -84,7 +83,7 @@ void DataDisplayItem::updateCompileGeometry()
     }
 }
 
-bool DataDisplayItem::pictureMissing()
+bool DataDisplayItem::pictureMissing() const
 {
     const QString& name = currentHead().sPicture;
     if (name.isEmpty())
@@ -97,14 +96,13 @@ bool DataDisplayItem::pictureMissing()
     return false;
 }
 
-QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
+QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in) const
 {
     if (nDisplayKind != Numeric && nDisplayKind != Ascii && nDisplayKind != DateTime) {
         in.error(in.tr("A data display of an unknown form cannot be compiled",
             "未知形式的数值显示器无法编译"));
         return QByteArray();
     }
-    updateCompileGeometry();
     if (pictureMissing())
         in.error(
             in.tr("The numeric display control image does not exist", "数值显示控件图片不存在"));
@@ -149,8 +147,11 @@ QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
         return qint16(index);
     };
 
+    // Copies: the geometry and address sizes the record takes are worked out
+    // for the record alone, the control keeps what it holds.
     if (nDisplayKind == Numeric) {
-        ValueBaseAttr& n = numericAttr;
+        ValueBaseAttr n = numericAttr;
+        compileGeometry(n);
         const int type = quint16(n.nDataType);
         const int words = ValueBaseAttr::wordsOf(type);
         n.monitorAddr.nCount = words;
@@ -219,7 +220,8 @@ QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
         d[628] = char(m_security.bPress ? 1 : 0);
         putI16(r, 630, qint16(pressMilliseconds(m_security.nPressTime)));
     } else if (nDisplayKind == Ascii) {
-        ValueShowAttr& a = asciiAttr;
+        ValueShowAttr a = asciiAttr;
+        compileGeometry(a);
         const int words = ValueShowAttr::wordsOf(a.nCharCount, a.nCode);
         a.monitorAddr.nCount = words;
         if (!a.bInputSameAsMonitor)
@@ -256,7 +258,8 @@ QByteArray DataDisplayItem::compileRecord(const ControlCompileInput& in)
         putBytes(r, 420,
             inputAddress(in, a.bAllowInput, a.bInputSameAsMonitor, a.inputAddr, monitor), 36);
     } else {
-        ValueOtherAttr& t = dateAttr;
+        ValueOtherAttr t = dateAttr;
+        compileGeometry(t);
         d[264] = char(t.bShowDate);
         d[265] = char(t.bShowTime);
         d[266] = char(t.bShowWeek);

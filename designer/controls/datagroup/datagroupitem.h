@@ -29,7 +29,7 @@ public:
 
     // The 640-byte record. Sets the word counts of the sample and maximum
     // addresses by the data type first.
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
 
     // The plot area on the panel for the control's scene rectangle:
     // left, top, width, height.

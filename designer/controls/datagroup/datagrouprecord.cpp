@@ -37,15 +37,13 @@ int QTrendDataGroupAttr::readWords(int samples, int dataType)
     return qBound(1, samples, kMaxValues) * valueWords(dataType);
 }
 
-QByteArray QTrendDataGroupAttr::compileRecord(const ControlCompileInput& in)
+QByteArray QTrendDataGroupAttr::compileRecord(const ControlCompileInput& in) const
 {
     const int words = valueWords(nDataType);
-    sampleAddr.nCount = words;
-    axisSettings.yMaxLimitAddr.nCount = words;
     // Compiled in this order: each PLC address joins the panel's read list.
     const QByteArray read = in.address(readAddr, 8);
-    const QByteArray sample = in.address(sampleAddr, 8);
-    const QByteArray yMax = in.address(axisSettings.yMaxLimitAddr, 8);
+    const QByteArray sample = in.address(sampleAddr.counted(words), 8);
+    const QByteArray yMax = in.address(axisSettings.yMaxLimitAddr.counted(words), 8);
     QByteArray r(kSize, '\0');
     putBytes(r, 0, head(*this, m_security, ItemIds::KindDataGroup, false, -1, in), kHeadSize);
     const QVector<quint32> plot = plotArea(sceneBoundingRect());

@@ -132,7 +132,7 @@ QVector<ItemAddressEntry> DropDownListItem::addressList()
     return m_addressList;
 }
 
-ItemTextTable DropDownListItem::textTable()
+ItemTextTable DropDownListItem::textTable() const
 {
     ItemTextTable table;
     table.sKindName = displayName();

@@ -78,9 +78,9 @@ public:
     QString displayName() const override;
     QStringList stateNames() const override;
     QVector<ItemAddressEntry> addressList() override;
-    ItemTextTable textTable() override;
+    ItemTextTable textTable() const override;
 
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
     // The frame, button and arrow the list is drawn with, at 108 x 18.
     void buildShape();
 

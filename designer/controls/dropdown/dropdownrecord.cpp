@@ -19,9 +19,8 @@ float entryValue(const QString& text)
 
 } // namespace
 
-QByteArray DropDownListItem::compileRecord(const ControlCompileInput& in)
+QByteArray DropDownListItem::compileRecord(const ControlCompileInput& in) const
 {
-    attr.addrWord.nCount = DropDownListAttr::isDoubleWord(attr.nDataType) ? 2 : 1;
     const int macro
         = attr.bUseMacro ? macroIndex(attr.sMacroName, QStringLiteral("Macro_Entry"), in) : -1;
     QByteArray r(kSize, '\0');
@@ -29,7 +28,10 @@ QByteArray DropDownListItem::compileRecord(const ControlCompileInput& in)
         kHeadSize);
     char* d = r.data();
     d[256] = char(attr.nDataType);
-    putBytes(r, 260, in.address(attr.addrWord, 8), 36);
+    putBytes(r, 260,
+        in.address(
+            attr.addrWord.counted(DropDownListAttr::isDoubleWord(attr.nDataType) ? 2 : 1), 8),
+        36);
     putI32(r, 296, attr.nStatusCount);
     // The panel takes the text colour first, then the background.
     putColour(r, 300, attr.colorText);

@@ -120,8 +120,11 @@ void FlowBlockItem::setState(int state, int)
     // new build would only change their colours.
     const QTransform transform = sceneTransform();
     const QStringList look = segmentLook();
-    if (old == m_built.segments && r == m_built.rect && transform == m_built.transform
-        && look == m_built.look) {
+    // Segments that already stand where a build would put them are kept too:
+    // showing a phase changes colours only, never what the project stores.
+    if ((old == m_built.segments && r == m_built.rect && transform == m_built.transform
+            && look == m_built.look)
+        || segmentsFit(old, r)) {
         for (int i = 0; i < old.size(); ++i)
             FlowBlock::colourSegment(attr, old.at(i), i, state);
         return;
@@ -159,6 +162,27 @@ void FlowBlockItem::setState(int state, int)
     m_built.rect = r;
     m_built.transform = transform;
     m_built.look = look;
+}
+
+bool FlowBlockItem::segmentsFit(const QList<QGraphicsItem*>& segments, const QRectF& r) const
+{
+    const int n = 3 * qBound(0, int(attr.nBlockCount), int(kMaxBlocks));
+    if (segments.size() != n || sceneTransform().type() > QTransform::TxTranslate)
+        return false;
+    const auto near = [](const QRectF& a, const QRectF& b) {
+        return qAbs(a.left() - b.left()) < 1e-6 && qAbs(a.top() - b.top()) < 1e-6
+            && qAbs(a.right() - b.right()) < 1e-6 && qAbs(a.bottom() - b.bottom()) < 1e-6;
+    };
+    for (int i = 0; i < n; ++i) {
+        auto* have = dynamic_cast<QRectItem*>(segments.at(i));
+        if (!have || have->sceneTransform().type() > QTransform::TxTranslate
+            || have->pattern() != attr.nPattern || have->lineType() != (attr.bNoFrame ? 0 : 1))
+            return false;
+        const QRectF s = FlowBlock::segmentRect(r, i, n, attr.nDisplayType);
+        if (!near(have->mapRectToScene(have->rect()), s))
+            return false;
+    }
+    return true;
 }
 
 QStringList FlowBlockItem::segmentLook() const

@@ -57,13 +57,17 @@ public:
     QVector<ItemAddressEntry> addressList() override;
 
     void setFlowAttr(const FlowBlockAttr& a) { attr = a; }
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
 
     FlowBlockAttr attr;
 
 private:
     // The settings that shape the segments.
     QStringList segmentLook() const;
+    // Whether the segments are those a build over r would make: as many, in
+    // order, each a rectangle where the build puts it with the build's frame
+    // and pattern (a control read from a file, or left so by its dialog).
+    bool segmentsFit(const QList<QGraphicsItem*>& segments, const QRectF& r) const;
 
     // What the last build of the segments was made from.
     struct Built

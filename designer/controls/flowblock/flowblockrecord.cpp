@@ -5,7 +5,7 @@
 
 using namespace ControlRecord;
 
-QByteArray FlowBlockItem::compileRecord(const ControlCompileInput& in)
+QByteArray FlowBlockItem::compileRecord(const ControlCompileInput& in) const
 {
     QByteArray r(kSize, '\0');
     putBytes(r, 0, head(*this, m_security, ItemIds::KindFlowBlock, false, -1, in), kHeadSize);

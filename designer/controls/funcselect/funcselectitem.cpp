@@ -89,7 +89,7 @@ QVector<ItemAddressEntry> QDropdownAttr::addressList()
     return m_addressList;
 }
 
-ItemTextTable QDropdownAttr::textTable()
+ItemTextTable QDropdownAttr::textTable() const
 {
     m_table = ItemTextTable();
     m_table.sKindName = displayName();

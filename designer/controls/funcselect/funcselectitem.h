@@ -61,7 +61,7 @@ public:
     QVector<ItemAddressEntry> addressList() override;
     QList<AddrInfo*> keptAddresses() override;
     // Per language, one row per function.
-    ItemTextTable textTable() override;
+    ItemTextTable textTable() const override;
     void setTableText(int language, int function, const QString& text) override;
 
     // The texts each function holds: those of the first function.
@@ -86,5 +86,5 @@ private:
     QGraphicsItem* m_frame = nullptr;
     QGraphicsItem* m_arrowField = nullptr;
     QGraphicsItem* m_arrow = nullptr;
-    ItemTextTable m_table;
+    mutable ItemTextTable m_table; // what textTable() answered last
 };

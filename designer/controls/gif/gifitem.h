@@ -33,7 +33,7 @@ public:
     // The GIF holds no gallery picture; the language switch has nothing to do.
     void updateLibraryPictures() { }
 
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
 
     qint32 reservedValue = 0;
     qint16 bitControlled = 0;

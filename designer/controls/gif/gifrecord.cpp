@@ -5,7 +5,7 @@
 
 using namespace ControlRecord;
 
-QByteArray QStaticPictureItem::compileRecord(const ControlCompileInput& in)
+QByteArray QStaticPictureItem::compileRecord(const ControlCompileInput& in) const
 {
     QByteArray r(kSize, '\0');
     // A GIF display runs no macro.

@@ -205,7 +205,7 @@ QStringList QHistoryDataShowAttr::variableReferences() const
     return list;
 }
 
-ItemTextTable QHistoryDataShowAttr::textTable()
+ItemTextTable QHistoryDataShowAttr::textTable() const
 {
     ItemTextTable table;
     table.sKindName = displayName();

@@ -67,7 +67,7 @@ public:
     QString displayName() const override;
     QStringList variableReferences() const override;
     void updateDataLog() override { }
-    ItemTextTable textTable() override;
+    ItemTextTable textTable() const override;
     void setTableText(int language, int index, const QString& text) override;
 
     // Brings the language tables to `languages` entries; new ones take the
@@ -80,7 +80,7 @@ public:
     // truncated and snapped onto the chart sizes.
     void scaleFonts(double scale);
 
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
 
     // Names of the first history data log's items (its sampling length of
     // them); empty without a log.
@@ -117,5 +117,5 @@ public:
     QVector<bool> itemShown;
 
 private:
-    ItemTextTable m_textTable;
+    mutable ItemTextTable m_textTable; // what textTable() answered last
 };

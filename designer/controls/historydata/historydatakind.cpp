@@ -16,6 +16,13 @@ ImagePlan historyDataPictures(QGraphicsItem* item, const ImagePlanInput& in)
     auto* display = dynamic_cast<QHistoryDataShowAttr*>(item);
     if (!display)
         return plan;
+    // Titles in every language for the pictures; the display keeps its own.
+    plan.afterwards = [display, titles = display->languageTitles, items = display->itemTitles,
+                          current = display->currentLanguageIndex] {
+        display->languageTitles = titles;
+        display->itemTitles = items;
+        display->currentLanguageIndex = current;
+    };
     display->fitLanguageCount(qMax(1, in.languages));
     plan.margin = 2;
     for (int language = 0; language < qMax(1, in.languages); ++language)

@@ -37,7 +37,7 @@ QRectF widened(QRectF r)
 
 } // namespace
 
-QByteArray QHistoryDataShowAttr::compileRecord(const ControlCompileInput& in)
+QByteArray QHistoryDataShowAttr::compileRecord(const ControlCompileInput& in) const
 {
     QByteArray r(kSize, '\0');
     putBytes(r, 0, head(*this, m_security, kindId(), false, -1, in), kHeadSize);

@@ -144,7 +144,8 @@ qint32 QHistrendAttr::dataItemIndex(const QString& name, const DataLogRecord* lo
     return qint32(log->items.size());
 }
 
-QByteArray QHistrendAttr::compileRecord(const ControlCompileInput& in, const DataLogRecord* log)
+QByteArray QHistrendAttr::compileRecord(
+    const ControlCompileInput& in, const DataLogRecord* log) const
 {
     // The panel draws from the data log, not from the curve table: a full
     // table only loses this entry.

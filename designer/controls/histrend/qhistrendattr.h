@@ -26,7 +26,7 @@ public:
 
     // The 640-byte record; the data item indexes come from `log` (the
     // project's first history data log; none gives index 0).
-    QByteArray compileRecord(const ControlCompileInput& in, const DataLogRecord* log);
+    QByteArray compileRecord(const ControlCompileInput& in, const DataLogRecord* log) const;
     // The position of `name` among the log's items; their count when none
     // has it, 0 without items.
     static qint32 dataItemIndex(const QString& name, const DataLogRecord* log);

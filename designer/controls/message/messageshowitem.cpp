@@ -150,7 +150,7 @@ QVector<ItemAddressEntry> QMessageShowAttr::addressList()
     return m_addressList;
 }
 
-ItemTextTable QMessageShowAttr::textTable()
+ItemTextTable QMessageShowAttr::textTable() const
 {
     m_textTable = ItemTextTable();
     m_textTable.sKindName = displayName();

@@ -41,7 +41,7 @@ public:
     QStringList stateNames() const override;
     QStringList variableReferences() const override { return {}; }
     QVector<ItemAddressEntry> addressList() override;
-    ItemTextTable textTable() override;
+    ItemTextTable textTable() const override;
     void setTableText(int language, int state, const QString& text) override;
 
     // Brings every state to `languages` texts; new ones show the state's
@@ -54,7 +54,7 @@ public:
     void scaleFonts(double scale);
 
     // The 640-byte record; the message block goes out through the input.
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
     // The message block: one 104-byte entry per language and state; `in`,
     // when given, hears of the characters the panel cannot show.
     QByteArray messageBlock(int projectLanguages, const ControlCompileInput* in = nullptr) const;
@@ -74,5 +74,5 @@ private:
     void convertOldStates();
     int projectLanguageCount() const;
 
-    ItemTextTable m_textTable;
+    mutable ItemTextTable m_textTable; // what textTable() answered last
 };

@@ -16,7 +16,9 @@ ImagePlan messagePictures(QGraphicsItem* item, const ImagePlanInput& in)
     if (!display)
         return plan;
     // One text per project language in every state, so that the message
-    // block holds every language the panel can show.
+    // block holds every language the panel can show; the display keeps its
+    // own states once compiled.
+    plan.afterwards = [display, kept = display->states] { display->states = kept; };
     display->resizeLanguageTexts(1, in.languages);
     plan.steps << ImageStep { ImageStep::ShowLook, display->currentState(),
         display->currentLanguage() }

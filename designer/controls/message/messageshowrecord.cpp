@@ -39,7 +39,7 @@ QByteArray QMessageShowAttr::messageBlock(int projectLanguages, const ControlCom
     return block;
 }
 
-QByteArray QMessageShowAttr::compileRecord(const ControlCompileInput& in)
+QByteArray QMessageShowAttr::compileRecord(const ControlCompileInput& in) const
 {
     QByteArray r(kSize, '\0');
     // The message display names its macro nowhere: the head runs none.
@@ -61,8 +61,7 @@ QByteArray QMessageShowAttr::compileRecord(const ControlCompileInput& in)
     putI32(r, 276, qint16(int(box.y() + 0.5)));
     putI32(r, 280, qint16(int(box.width() + 0.5)));
     putI32(r, 284, qint16(int(box.height() + 0.5)));
-    monitorAddr.nCount = b32Bit ? 2 : 1;
-    putBytes(r, 288, in.address(monitorAddr, 8), 36);
+    putBytes(r, 288, in.address(monitorAddr.counted(b32Bit ? 2 : 1), 8), 36);
     if (!states.isEmpty()) {
         const auto& first = states.first().texts;
         for (int l = 0; l < kFontLanguages && l < first.size(); ++l)

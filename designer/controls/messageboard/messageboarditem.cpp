@@ -68,7 +68,7 @@ void qMessageBoradAttr::setLanguageCount(int count)
     captions.resize(count);
 }
 
-ItemTextTable qMessageBoradAttr::textTable()
+ItemTextTable qMessageBoradAttr::textTable() const
 {
     m_table = ItemTextTable();
     m_table.sKindName = displayName();

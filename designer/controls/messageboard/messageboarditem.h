@@ -41,7 +41,7 @@ public:
     void setLanguageCount(int count) override;
     QString displayName() const override;
     QStringList variableReferences() const override;
-    ItemTextTable textTable() override;
+    ItemTextTable textTable() const override;
     // Field 0 date, 1 message, 2 number, 3 time.
     void setTableText(int language, int field, const QString& text) override;
 
@@ -66,5 +66,5 @@ public:
     QVector<MessageBoardCaptions> captions;
 
 private:
-    ItemTextTable m_table;
+    mutable ItemTextTable m_table; // what textTable() answered last
 };

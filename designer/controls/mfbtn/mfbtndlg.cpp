@@ -588,8 +588,6 @@ void MFBtnDlg::acceptForm()
         m_item->macroName = m_macros.chosen();
         m_item->macroEntry = QStringLiteral("MACRO_MAIN");
     }
-    m_item->stateIndex = exteriorPage->currentState();
-    m_item->languageIndex = exteriorPage->currentLanguage();
     m_item->languageCount = exteriorPage->languageCount();
     m_item->stateTexts = exteriorPage->m_texts;
     m_item->statePictures = exteriorPage->m_pictures;
@@ -601,6 +599,9 @@ void MFBtnDlg::acceptForm()
         return;
     m_item->setSecurityProperty(securityPage->record());
     exteriorPage->countChosenPictures();
+    // The control shows what it showed before, as the editor's selectors
+    // have it, not the page the dialog ended on.
+    m_item->showAsBefore();
     QDialog::accept();
 }
 

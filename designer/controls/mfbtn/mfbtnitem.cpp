@@ -134,7 +134,7 @@ QVector<ItemAddressEntry> MfBtnItem::addressList()
     return m_addressList;
 }
 
-ItemTextTable MfBtnItem::textTable()
+ItemTextTable MfBtnItem::textTable() const
 {
     ItemTextTable table;
     table.sKindName = displayName();

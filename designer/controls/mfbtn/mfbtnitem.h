@@ -53,7 +53,7 @@ public:
     QStringList stateNames() const override;
     QVector<ItemAddressEntry> addressList() override;
     QList<AddrInfo*> keptAddresses() override;
-    ItemTextTable textTable() override;
+    ItemTextTable textTable() const override;
     void setTableText(int language, int state, const QString& text) override;
     int stateCount() const override { return 1 + (pressEffect ? 1 : 0); }
 
@@ -72,7 +72,7 @@ public:
     }
     int picturesPerLanguage() const;
 
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
 
     QVector<MfBtnOperation> operations;
     qint32 reservedValue = 0;

@@ -19,6 +19,8 @@ ImagePlan buttonPictures(QGraphicsItem* item, const ImagePlanInput& in)
     if (!button)
         return plan;
     const int N = in.languages;
+    // Texts in every language for the pictures; the button keeps its own.
+    plan.afterwards = [button, kept = button->stateTexts] { button->stateTexts = kept; };
     button->resizeLanguageTexts(qMin(button->stateCount(), int(button->stateTexts.size())), N);
     const int languages = button->sameTextAllLanguages ? 1 : N;
     const ImageStep render { ImageStep::Render, 0, 0 };

@@ -20,7 +20,7 @@ int MfBtnItem::picturesPerLanguage() const
     return showsPressedLook() ? normal + 1 + (flickers(1) ? 1 : 0) : normal;
 }
 
-QByteArray MfBtnItem::compileRecord(const ControlCompileInput& in)
+QByteArray MfBtnItem::compileRecord(const ControlCompileInput& in) const
 {
     if (!checkPictures(
             in, "Multi state button state%1 picture does not exist", "多状态按钮状态%1图片不存在"))
@@ -50,7 +50,7 @@ QByteArray MfBtnItem::compileRecord(const ControlCompileInput& in)
         d[636] = char(pictures);
     }
     for (int i = 0; i < count; ++i) {
-        MfBtnOperation& op = operations[i];
+        const MfBtnOperation& op = operations[i];
         const int e = 264 + 52 * i;
         switch (op.kind) {
         case MfBtnOperation::Coil: {
@@ -68,8 +68,8 @@ QByteArray MfBtnItem::compileRecord(const ControlCompileInput& in)
             d[e + 5] = char(op.dataType - 1);
             d[e + 6] = char(op.autoUpload);
             putF64(r, e + 8, op.value);
-            op.wordAddress.nCount = MfBtnOperation::wordsOf(op.dataType);
-            putBytes(r, e + 16, in.address(op.wordAddress, 1), 36);
+            putBytes(r, e + 16,
+                in.address(op.wordAddress.counted(MfBtnOperation::wordsOf(op.dataType)), 1), 36);
             d[e + 16 + 5] = 1;
             break;
         case MfBtnOperation::Screen: {

@@ -48,7 +48,7 @@ public:
     // the project lacks cannot; a gallery file shows the stand-in.
     bool pictureFound() const;
 
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
 
     MoveTrackAttr attr;
 };

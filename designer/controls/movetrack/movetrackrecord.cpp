@@ -17,7 +17,7 @@ qint32 decimal(const QString& text)
 
 } // namespace
 
-QByteArray moveTrackItem::compileRecord(const ControlCompileInput& in)
+QByteArray moveTrackItem::compileRecord(const ControlCompileInput& in) const
 {
     QByteArray r(kSize, '\0');
     // Compiled in this order: each PLC address joins the panel's read list.

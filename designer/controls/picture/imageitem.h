@@ -47,7 +47,7 @@ public:
     // Pictures the panel gets: one, or one per state it switches through.
     int panelPictureCount() const { return multiPicture == 0 ? 1 : qMax(1, int(stateCount)); }
 
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
 
     QVector<PictureState> states;
     qint16 multiPicture = 0;

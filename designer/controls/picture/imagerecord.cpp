@@ -5,7 +5,7 @@
 
 using namespace ControlRecord;
 
-QByteArray ImageItem::compileRecord(const ControlCompileInput& in)
+QByteArray ImageItem::compileRecord(const ControlCompileInput& in) const
 {
     QByteArray r(kSize, '\0');
     // A picture display runs no macro.

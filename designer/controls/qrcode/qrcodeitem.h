@@ -47,7 +47,7 @@ public:
     void buildDefaultChildren();
     void updatePicturePath();
 
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
 
     QString sMonitorAddr;
     QString sDescription;

@@ -5,7 +5,7 @@
 
 using namespace ControlRecord;
 
-QByteArray QRcodeItem::compileRecord(const ControlCompileInput& in)
+QByteArray QRcodeItem::compileRecord(const ControlCompileInput& in) const
 {
     QByteArray r(kSize, '\0');
     // The words that hold the text, two characters each.

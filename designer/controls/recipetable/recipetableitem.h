@@ -76,7 +76,7 @@ public:
     // The position of the chosen custom keyboard among the project's scenes
     // (custom keyboards only); -1 when none has its name.
     int keyboardWindowIndex(const ControlCompileInput& in) const;
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
 
     RecipeTableAttr attr;
 };

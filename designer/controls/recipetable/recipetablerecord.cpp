@@ -32,7 +32,7 @@ int RecipeTableItem::keyboardWindowIndex(const ControlCompileInput& in) const
     return -1;
 }
 
-QByteArray RecipeTableItem::compileRecord(const ControlCompileInput& in)
+QByteArray RecipeTableItem::compileRecord(const ControlCompileInput& in) const
 {
     QByteArray r(kSize, '\0');
     putBytes(r, 0, head(*this, m_security, ItemIds::KindRecipeTable, false, -1, in), kHeadSize);

@@ -190,7 +190,7 @@ int SchedulerItem::languageCount() const
     return qMax(1, n);
 }
 
-ItemTextTable SchedulerItem::textTable()
+ItemTextTable SchedulerItem::textTable() const
 {
     m_table = ItemTextTable();
     m_table.sKindName = displayName();

@@ -72,7 +72,7 @@ public:
     // The rows of each language the scheduler holds texts in (at least one):
     // state 0's text, then per command its description, its unit and one row
     // per operation.
-    ItemTextTable textTable() override;
+    ItemTextTable textTable() const override;
     void setTableText(int language, int row, const QString& text) override;
     // The gallery pictures in the interface language's folders.
     void updateLibraryPictures();
@@ -87,5 +87,5 @@ private:
     int languageCount() const;
     QString* tableText(int language, int row);
 
-    ItemTextTable m_table;
+    mutable ItemTextTable m_table; // what textTable() answered last
 };

@@ -34,7 +34,7 @@ public:
     QVector<ItemAddressEntry> addressList() override;
     QList<AddrInfo*> keptAddresses() override;
 
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
     // Replaces the children with frame, rail, fill and slider for `rect`.
     void buildShape(const QRectF& rect);
     // Where buildShape puts the rail for `rect`; empty when it draws none.

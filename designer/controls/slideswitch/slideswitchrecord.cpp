@@ -22,17 +22,14 @@ qint16 scenePixels(double v)
 
 } // namespace
 
-QByteArray SlideSwitchItem::compileRecord(const ControlCompileInput& in)
+QByteArray SlideSwitchItem::compileRecord(const ControlCompileInput& in) const
 {
     const int macro = bUseMacro ? macroIndex(sMacroName, QStringLiteral("Macro_Entry"), in) : -1;
     QByteArray r(kSize, '\0');
     putBytes(
         r, 0, head(*this, m_security, ItemIds::KindSlideSwitch, bUseMacro, macro, in), kHeadSize);
     const int words = isDoubleWord(nDataType) ? 2 : 1;
-    addrWrite.nCount = words;
-    addrMin.nCount = words;
-    addrMax.nCount = words;
-    putBytes(r, 256, in.address(addrWrite, 8), 36);
+    putBytes(r, 256, in.address(addrWrite.counted(words), 8), 36);
     char* d = r.data();
     d[328] = char(nDataType);
     d[329] = char(bAlarm);
@@ -88,7 +85,7 @@ QByteArray SlideSwitchItem::compileRecord(const ControlCompileInput& in)
     putF64(r, 416, number(sMaxValue));
     // Without a dynamic range the panel only writes these, never reads them.
     const int rangeAccess = bDynamicRange ? 8 : 2;
-    putBytes(r, 424, in.address(addrMin, rangeAccess), 36);
-    putBytes(r, 460, in.address(addrMax, rangeAccess), 36);
+    putBytes(r, 424, in.address(addrMin.counted(words), rangeAccess), 36);
+    putBytes(r, 460, in.address(addrMax.counted(words), rangeAccess), 36);
     return r;
 }

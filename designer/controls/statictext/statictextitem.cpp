@@ -171,7 +171,7 @@ QVector<ItemAddressEntry> StaticTextItem::addressList()
     return QVisableItem::addressList();
 }
 
-ItemTextTable StaticTextItem::textTable()
+ItemTextTable StaticTextItem::textTable() const
 {
     m_textTable = ItemTextTable();
     m_textTable.sKindName = displayName();

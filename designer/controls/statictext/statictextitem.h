@@ -28,7 +28,7 @@ public:
     QString displayName() const override;
     QStringList variableReferences() const override;
     QVector<ItemAddressEntry> addressList() override;
-    ItemTextTable textTable() override;
+    ItemTextTable textTable() const override;
     void setTableText(int index, int second, const QString& text) override;
 
     void setTextAttr(const StaticTextAttr& attr) { m_attr = attr; }
@@ -47,14 +47,14 @@ public:
     // A text over a filled rectangle, both of the given size.
     void createDefaultChildren(const QRectF& rect);
 
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
     // Writes a picture of the item into the work folder's "resource" as a
     // PNG named by the time, `index` and the pictures already there, and
     // answers the path under which the panel finds it; empty on failure.
     QString renderToPanelPicture(int index, const QDateTime& now = QDateTime::currentDateTime());
 
 private:
-    ItemTextTable m_textTable;
+    mutable ItemTextTable m_textTable; // what textTable() answered last
     StaticTextAttr m_attr;
     SecurityProperty m_security2;
 };

@@ -15,6 +15,9 @@ ImagePlan textPictures(QGraphicsItem* item, const ImagePlanInput& in)
     auto* text = dynamic_cast<StaticTextItem*>(item);
     if (!text)
         return plan;
+    // One entry per project language for the pictures; the text keeps its
+    // own entries once compiled.
+    plan.afterwards = [text, kept = text->textAttr()] { text->setTextAttr(kept); };
     text->resizeLanguageTexts(1, in.languages);
     for (int l = 0; l < in.languages; ++l)
         plan.steps << ImageStep { ImageStep::ShowState, 0, l }

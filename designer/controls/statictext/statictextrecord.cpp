@@ -14,7 +14,7 @@
 
 using namespace ControlRecord;
 
-QByteArray StaticTextItem::compileRecord(const ControlCompileInput& in)
+QByteArray StaticTextItem::compileRecord(const ControlCompileInput& in) const
 {
     QByteArray r(kSize, '\0');
     // A static text runs no macro.

@@ -404,13 +404,14 @@ void SwitchDlg::accept()
         return;
     m_item->setAppearance(m_exterior->m_b3D, m_exterior->m_bTrans, m_exterior->m_bSameLanguage,
         m_exterior->m_bPress, m_exterior->m_texts, m_exterior->m_pictures);
-    m_item->stateIndex = m_exterior->currentState();
-    m_item->languageIndex = m_exterior->currentLanguage();
     m_item->languageCount = m_exterior->languageCount();
     if (!m_security->save())
         return;
     m_item->setSecurityProperty(m_security->record());
     m_exterior->countChosenPictures();
+    // The control shows what it showed before, as the editor's selectors
+    // have it, not the page the dialog ended on.
+    m_item->showAsBefore();
     QDialog::accept();
 }
 

@@ -189,18 +189,18 @@ QVector<ItemAddressEntry> SwitchItem::addressList()
         add(&wordOperation.address, pick("Switch--Word addr", "开关--字地址"), 1, PanelWrite::Write,
             WordOperation::wordsOf(wordOperation.dataType));
     else if (mode == MultiState) {
-        // A multi-state switch shows its own word, not a monitor, and a write
-        // address that follows the monitor address is brought in step before
-        // both are listed (a replace through the list then reaches both).
-        stateMonitor.monitorMode = 0;
+        // A multi-state switch shows its own word, not a monitor. A write
+        // address that follows the monitor address is the monitor address:
+        // the panel writes there, and a replace through the list reaches it.
+        // Listing changes nothing of the switch.
         const int words = MultiStateAttr::wordsOf(multiState.dataType);
         add(&multiState.monitorAddress,
             pick("MS_SWITCH--Data monitor addr", "多态开关--数据监视地址"), 1, PanelWrite::None,
             words);
-        if (multiState.sameAddress)
-            multiState.writeAddress = multiState.monitorAddress;
-        add(&multiState.writeAddress, pick("MS_SWITCH--Data write addr", "多态开关--数据写入地址"),
-            1, PanelWrite::Write, words);
+        add(multiState.sameAddress ? &multiState.monitorAddress : &multiState.writeAddress,
+            pick("MS_SWITCH--Data write addr", "多态开关--数据写入地址"), 1, PanelWrite::Write,
+            words);
+        return m_addressList;
     }
     if (stateMonitor.monitorMode == 1) {
         const bool word = stateMonitor.monitorAddress.bWord != 0;
@@ -215,11 +215,12 @@ QVector<ItemAddressEntry> SwitchItem::addressList()
     return m_addressList;
 }
 
-ItemTextTable SwitchItem::textTable()
+ItemTextTable SwitchItem::textTable() const
 {
+    // The texts the switch holds, in the project's languages; listing them
+    // changes nothing (a language a state lacks is no entry).
     const int states = int(stateTexts.size());
     const int languages = projectLanguageCount();
-    resizeLanguageTexts(states, languages);
     ItemTextTable table;
     table.sKindName = displayName();
     const QString label

@@ -31,7 +31,7 @@ public:
     QStringList stateNames() const override;
     QVector<ItemAddressEntry> addressList() override;
     QList<AddrInfo*> keptAddresses() override;
-    ItemTextTable textTable() override;
+    ItemTextTable textTable() const override;
     void setTableText(int language, int state, const QString& text) override;
     int stateCount() const override;
 
@@ -49,7 +49,7 @@ public:
         const StateTexts& texts, const QVector<StatePicture>& pictures);
 
     // The 640-byte compiled record; empty when it cannot be built.
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
 
     qint32 mode = Bit;
     BitOperation bitOperation;
@@ -66,7 +66,7 @@ public:
     qint32 reservedValue = 0;
 
 private:
-    void fillModeBlock(QByteArray& r, const ControlCompileInput& in);
-    void fillMonitorBlock(QByteArray& r, const ControlCompileInput& in);
+    void fillModeBlock(QByteArray& r, const ControlCompileInput& in) const;
+    void fillMonitorBlock(QByteArray& r, const ControlCompileInput& in) const;
     int projectLanguageCount() const;
 };

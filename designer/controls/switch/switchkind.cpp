@@ -25,7 +25,9 @@ ImagePlan switchPictures(QGraphicsItem* item, const ImagePlanInput& in)
         return plan;
     const int N = in.languages;
     // Every state gets its texts in every language, so that no language
-    // falls back to the look of the state shown before it.
+    // falls back to the look of the state shown before it; the switch keeps
+    // its own texts once compiled.
+    plan.afterwards = [sw, kept = sw->stateTexts] { sw->stateTexts = kept; };
     sw->resizeLanguageTexts(qMin(sw->stateCount(), int(sw->stateTexts.size())), N);
     const int languages = sw->sameTextAllLanguages ? 1 : N;
     const ImageStep render { ImageStep::Render, 0, 0 };
@@ -78,7 +80,7 @@ ImagePlan switchPictures(QGraphicsItem* item, const ImagePlanInput& in)
             break;
         }
     }
-    plan.restore << ImageStep { ImageStep::ShowState, sw->currentState(), 0 };
+    plan.restore << ImageStep { ImageStep::ShowState, sw->currentState(), in.currentLanguage };
     return plan;
 }
 

@@ -21,7 +21,7 @@ void putName(QByteArray& r, int at, const QString& text, const ControlCompileInp
 
 } // namespace
 
-void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
+void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in) const
 {
     char* d = r.data();
     switch (mode) {
@@ -36,8 +36,8 @@ void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
         break;
     }
     case Word: {
-        WordOperation& w = wordOperation;
-        w.address.nCount = WordOperation::wordsOf(w.dataType);
+        const WordOperation& w = wordOperation;
+        const int words = WordOperation::wordsOf(w.dataType);
         const int access = w.action <= 2 ? 1 : 8;
         d[268] = char(w.reservedFlag);
         d[269] = char(w.constFromAddress);
@@ -48,21 +48,21 @@ void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
         putF64(r, 288, w.value);
         putF64(r, 296, w.maxValue);
         putF64(r, 304, w.minValue);
-        putBytes(r, 312, in.address(w.address, access), 36);
+        putBytes(r, 312, in.address(w.address.counted(words), access), 36);
         putBytes(r, 348, in.address(w.constAddress, access), 36);
         d[317] = char(w.action >= 3 && w.action <= 6 ? 0 : 1);
         break;
     }
     case Screen: {
-        ScreenOperation& o = screenOperation;
+        const ScreenOperation& o = screenOperation;
         // The compile reports a target that is not there (sceneReferences).
-        o.screenIndex = in.sceneIndex(o.screenName);
+        const int screenIndex = in.sceneIndex(o.screenName);
         d[268] = char(o.loginOnLowLevel);
         d[269] = char(o.changeUserLevel);
         putName(r, 270, o.screenName, in, PanelText::Field::SwitchScreenName);
         putI32(r, 280, o.action);
         putI32(r, 284, o.reservedValue);
-        putI32(r, 288, o.screenIndex);
+        putI32(r, 288, screenIndex);
         putI32(r, 292, o.newUserLevel);
         break;
     }
@@ -81,17 +81,15 @@ void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
         break;
     }
     case MultiState: {
-        MultiStateAttr& m = multiState;
-        m.monitorAddress.nCount = MultiStateAttr::wordsOf(m.dataType);
-        m.writeAddress.nCount = m.monitorAddress.nCount;
-        if (m.sameAddress)
-            m.writeAddress = m.monitorAddress;
+        const MultiStateAttr& m = multiState;
+        const AddrInfo monitor = m.monitorAddress.counted(MultiStateAttr::wordsOf(m.dataType));
+        const AddrInfo write = m.sameAddress ? monitor : m.writeAddress.counted(monitor.nCount);
         d[268] = char(m.sameAddress);
         putI32(r, 272, m.stateCount);
         putI32(r, 276, m.operation);
         putI32(r, 280, m.dataType);
-        putBytes(r, 320, in.address(m.writeAddress, 8), 36);
-        putBytes(r, 284, in.address(m.monitorAddress, 8), 36);
+        putBytes(r, 320, in.address(write, 8), 36);
+        putBytes(r, 284, in.address(monitor, 8), 36);
         break;
     }
     default:
@@ -99,7 +97,7 @@ void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in)
     }
 }
 
-void SwitchItem::fillMonitorBlock(QByteArray& r, const ControlCompileInput& in)
+void SwitchItem::fillMonitorBlock(QByteArray& r, const ControlCompileInput& in) const
 {
     const StateMonitorAttr& m = stateMonitor;
     // Only the bit, screen and indicator switches show a monitored state; a
@@ -119,10 +117,11 @@ void SwitchItem::fillMonitorBlock(QByteArray& r, const ControlCompileInput& in)
             monitor.nCount = StateMonitorAttr::wordsOf(m.dataType);
         putBytes(r, 408, in.address(monitor, 8), 36);
     }
-    putI32(r, 388, m.monitorMode);
+    // A multi-state switch shows its own word: it goes out without a monitor.
+    putI32(r, 388, mode == MultiState ? 0 : m.monitorMode);
 }
 
-QByteArray SwitchItem::compileRecord(const ControlCompileInput& in)
+QByteArray SwitchItem::compileRecord(const ControlCompileInput& in) const
 {
     if (!checkPictures(
             in, "Switch control state %1 picture does not exist", "开关控件状态%1 图片不存在"))

@@ -23,7 +23,7 @@ QString QTrendAttr::displayName() const
         "QTrendAttr", UiLanguage::pick("Trend chart", "趋势图").toUtf8().constData());
 }
 
-QByteArray QTrendAttr::compileRecord(const ControlCompileInput& in)
+QByteArray QTrendAttr::compileRecord(const ControlCompileInput& in) const
 {
     QByteArray r = startRecord(in, ItemIds::KindTrend);
     putI32(r, 284, leftToRight ? 1 : 0);

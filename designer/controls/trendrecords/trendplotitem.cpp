@@ -164,12 +164,12 @@ int TrendPlotItem::readWords(int channels, int dataType, bool pairs)
     return qBound(1, channels, 8) * value * (pairs ? 2 : 1);
 }
 
-QByteArray TrendPlotItem::startRecord(const ControlCompileInput& in, int kind)
+QByteArray TrendPlotItem::startRecord(const ControlCompileInput& in, int kind) const
 {
     TrendDataType type;
-    readAddr.nCount
+    const int words
         = DataTypeCodes::trendFromCode(dataType, type) && DataTypeCodes::isWide(type) ? 2 : 1;
-    const QByteArray read = in.address(readAddr, 8);
+    const QByteArray read = in.address(readAddr.counted(words), 8);
     QByteArray curve(52, '\0');
     curve[1] = char(dataType & 0xff);
     curve[2] = char(channelCount & 0xff);

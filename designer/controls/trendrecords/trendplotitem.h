@@ -27,7 +27,7 @@ public:
 
     // The 640-byte record; a full curve table, or a curve record past those
     // the panel samples, is reported, naming the control.
-    virtual QByteArray compileRecord(const ControlCompileInput& in) = 0;
+    virtual QByteArray compileRecord(const ControlCompileInput& in) const = 0;
 
     // The panel samples the first four records of the curve table only.
     static constexpr int kPanelCurves = 4;
@@ -63,7 +63,7 @@ protected:
     QGraphicsItem* cloneInto(TrendPlotItem* copy);
     // The common steps of both records: the read address's count, the
     // curve record, the head; the plot rectangle is written by the caller.
-    QByteArray startRecord(const ControlCompileInput& in, int kind);
+    QByteArray startRecord(const ControlCompileInput& in, int kind) const;
     QRectF plotRect() const;
     virtual const char* triggerText() const = 0;
 };

@@ -108,7 +108,7 @@ public:
     void updatePicturePath();
     static int fitFontSize(int size);
 
-    QByteArray compileRecord(const ControlCompileInput& in);
+    QByteArray compileRecord(const ControlCompileInput& in) const;
     // Replaces the children with frame, row texts and highlight picture.
     void buildShape(const QRectF& rect);
 

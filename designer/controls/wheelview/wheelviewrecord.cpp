@@ -20,7 +20,7 @@ double number(const QString& text)
 
 } // namespace
 
-QByteArray WheelViewItem::compileRecord(const ControlCompileInput& in)
+QByteArray WheelViewItem::compileRecord(const ControlCompileInput& in) const
 {
     const WheelViewAttr& a = m_wheelview;
     QByteArray r(kSize, '\0');
@@ -61,8 +61,7 @@ QByteArray WheelViewItem::compileRecord(const ControlCompileInput& in)
                           "滚轮选择器：步距“%1”小于1，下位按1步进")
                         .arg(a.sStep));
     }
-    m_wheelview.writeAddr.nCount = 1;
-    putBytes(r, 316, in.address(m_wheelview.writeAddr, 8), 36);
+    putBytes(r, 316, in.address(m_wheelview.writeAddr.counted(1), 8), 36);
     // The panel starts on the current value, or on the middle picture.
     const double current = number(a.sCurrent);
     d[320]

@@ -23,7 +23,7 @@ QString XYtrend::displayName() const
         "XYtrend", UiLanguage::pick("X-Y Curve", "X-Y曲线").toUtf8().constData());
 }
 
-QByteArray XYtrend::compileRecord(const ControlCompileInput& in)
+QByteArray XYtrend::compileRecord(const ControlCompileInput& in) const
 {
     QByteArray r = startRecord(in, ItemIds::KindXYTrend);
     putI16(r, 284, axis.xFractional);

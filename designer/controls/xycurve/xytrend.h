@@ -10,7 +10,7 @@ public:
     int kindId() const override;
     QGraphicsItem* Clone() override;
     QString displayName() const override;
-    QByteArray compileRecord(const ControlCompileInput& in) override;
+    QByteArray compileRecord(const ControlCompileInput& in) const override;
 
 protected:
     const char* triggerText() const override { return "Trigger addr"; }

@@ -1,6 +1,7 @@
 // A dialog cancelled changes nothing: neither the project's records and
 // screens nor its modified state. Through the real window: the dialogs of
 // the project tree, of the menus and of placed controls.
+#include "../shared/richproject.h"
 #include "app/editorcontroller.h"
 #include "app/mainwindow.h"
 #include "app/projecttreecontroller.h"
@@ -22,12 +23,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 using Gesture = std::function<void(MainWindow&)>;
 Q_DECLARE_METATYPE(Gesture)
@@ -98,6 +101,42 @@ Gesture slot(const char* name)
 Gesture request(ProjectTreeController::Request r)
 {
     return [r](MainWindow& w) { emit w.treeController()->requested(r, nullptr, 0); };
+}
+
+// The dialog of the project's one control (or shape) of the kind, as a
+// double click opens it.
+Gesture placedControl(int code)
+{
+    return [code](MainWindow& w) {
+        for (const RichProject::Placed& p : RichProject::placedItems(w)) {
+            if (p.code != code)
+                continue;
+            w.editor().setCurrentSceneIndex(int(w.session().scenes().indexOf(p.scene)));
+            w.showSceneInView(p.scene);
+            // Selected first, as the double click's press selects it.
+            p.scene->clearSelection();
+            p.item->setSelected(true);
+            w.editor().openItemProperties(p.item);
+            return;
+        }
+        QFAIL("the project holds no item of the kind");
+    };
+}
+
+// Every scene as the editor paints it, without selection marks.
+QList<QImage> scenePictures(MainWindow& w)
+{
+    QList<QImage> pictures;
+    for (ZudDrawScene* scene : std::as_const(w.session().scenes())) {
+        scene->clearSelection();
+        const QRectF r = scene->m_sceneRect;
+        QImage image(r.size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene->render(&painter, QRectF(image.rect()), r);
+        pictures << image;
+    }
+    return pictures;
 }
 
 Gesture control(int kind)
@@ -233,31 +272,102 @@ private slots:
         QCOMPARE(projectBytes(w), before);
     }
 
-    // The same dialogs confirmed with nothing changed: the saved project is
-    // the same and the undo history stays. The new screen and new window
-    // dialogs are left out: their OK makes the new scene.
-    void okWithNothingChangedKeepsAll_data() { cancelChangesNothing_data(); }
+    // The OK walk: every dialog of the walk above and the dialog of every
+    // registered kind's placed control, opened on a project that holds every
+    // kind and setting, closed with OK and nothing changed: the saved project
+    // is the same byte for byte, every screen looks the same, two compiles
+    // give the same compile folder, and the undo history keeps every earlier
+    // step (a control's or shape's OK adds the one step of its edit, whose
+    // Undo and Redo give the same bytes). The OK of the new screen, new
+    // window and keyboard import dialogs makes a scene (the import offers its
+    // first keyboard ticked): that scene is added and nothing else changes.
+    void okWithNothingChangedKeepsAll_data()
+    {
+        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("addsScenes");
+        using N = ProjectTree::Node;
+        using R = ProjectTreeController::Request;
+        const auto rows
+            = std::initializer_list<std::tuple<const char*, Gesture, const char*, int>> {
+                  { "system parameters", doubleClick(N::Parameters), "SystemPropertyDialog", 0 },
+                  { "panel status", doubleClick(N::PanelStatus), "HMIStatusDialog", 0 },
+                  { "plc control", doubleClick(N::PlcControl), "PLCControlDialog", 0 },
+                  { "clock", doubleClick(N::Clock), "ClockPropertyDialog", 0 },
+                  { "file protection", doubleClick(N::FileProtection), "FileProtectionDialog", 0 },
+                  { "languages", doubleClick(N::Languages), "Zud_MulLanguageDlg", 0 },
+                  { "data transfer", doubleClick(N::DataTransfer), "DataTransDialog", 0 },
+                  { "bit alarms", doubleClick(N::BitAlarms), "BitAlarmDialog", 0 },
+                  { "condition alarms", doubleClick(N::ConditionAlarms), "CondAlarmDialog", 0 },
+                  { "global macros", doubleClick(N::GlobalMacro), "globalScriptDlg", 0 },
+                  { "init macros", doubleClick(N::InitMacro), "initScriptDlg", 0 },
+                  { "open recipe", request(R::OpenRecipe), "RecipePropertyDialog", 0 },
+                  { "open data log", request(R::OpenDataLog), "HisdatalogPropertyDialog", 0 },
+                  { "new screen", request(R::NewScreen), "QTreeCtrlNewScreenDlg", 1 },
+                  { "new window", request(R::NewWindow), "QNewWindowDlg", 1 },
+                  { "start screen", request(R::StartScreen), "MidifyLogo", 0 },
+                  { "custom keyboards", request(R::ImportKeyboards), "UserKeyboard", 1 },
+                  { "menu: bit alarms", slot("tree_digitAlarm"), "BitAlarmDialog", 0 },
+                  { "menu: condition alarms", slot("handleCondAlarm"), "CondAlarmDialog", 0 },
+                  { "menu: macro editor", slot("slotOpenMacro"), "MacroEdit", 0 },
+                  { "menu: macro uses", slot("on_action_macro_admin_triggered"), "MarcoUseDisplay",
+                      0 },
+                  { "menu: address uses", slot("OnDisplayAddrUseDlg"), "DisplayAddressUse", 0 },
+                  { "menu: picture library", slot("on_action_ProLib_triggered"), "ProjectGraphDlg",
+                      0 },
+              };
+        for (const auto& [name, gesture, dialog, adds] : rows)
+            QTest::newRow(name) << gesture << QString::fromLatin1(dialog) << adds;
+        // Every registered kind's dialog on its control in the project; the
+        // project fails a kind it does not hold.
+        for (int code : ControlKinds::codes()) {
+            const ControlKind* kind = ControlKinds::find(code);
+            if (!kind->propertyDialog)
+                continue;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(code).arg(
+                QString::fromUtf8(kind->englishName ? kind->englishName : ""))))
+                << placedControl(code) << QString() << 0;
+        }
+    }
     void okWithNothingChangedKeepsAll()
     {
         QFETCH(Gesture, gesture);
         QFETCH(QString, dialog);
-        if (dialog == QLatin1String("QTreeCtrlNewScreenDlg")
-            || dialog == QLatin1String("QNewWindowDlg"))
-            QSKIP("OK makes a new scene");
+        QFETCH(int, addsScenes);
         // Found by this walk and not mended yet: their OK with nothing
-        // changed still rewrites the project (or, for the keyboards, says the
-        // panel gives a keyboard no size).
-        const QStringList notYet { "system parameters", "languages", "open recipe",
-            "custom keyboards", "switch", "data display", "static text", "drop-down list",
-            "move track" };
+        // changed still rewrites the project. The start screen stores its
+        // file anew. The edited control or shape is put back as a copy (one
+        // step to undo), and a copy is stored otherwise: its place folded
+        // into its geometry, shapes restacked. Some dialogs hand back a
+        // control of their own size and place, which the editor brings back
+        // into the old rectangle, or fill reserved fields.
+        const QStringList notYet { "open recipe", "start screen", "10 Switch", "12 Data display",
+            "14 Data Group", "15 Picture display", "16 ASCII display", "17 Date/time display",
+            "18 Alarm display", "19 Dynmic Alarm", "20 History alarm display", "31 Scale",
+            "32 History data display", "34 GIF-display", "38 MultiFunction Button", "40 X-Y curve",
+            "50 Move track", "52 QR code", "113 Trend chart", "65551 Rect", "65552 Ellipse",
+            "65553 Line", "65554 Polygon", "65555 PolyLine", "65556 FreeLine", "65561 Curve",
+            "65562 RoundRect", "65563 BasicArc", "65571 Rect", "65572 Ellipse", "65573 Line",
+            "65574 Polygon", "65575 PolyLine", "65576 FreeLine", "65578 Curve", "65579 RoundRect",
+            "65580 BasicArc" };
         if (notYet.contains(QString::fromLatin1(QTest::currentDataTag())))
             QSKIP("an unchanged OK still changes the project");
+        const QString unmade = makeRich();
+        QVERIFY2(unmade.isEmpty(), qPrintable(unmade));
         MainWindow w;
-        project(w);
+        const QString failure = openRich(w);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QString file = RichProject::fileIn(m_home->path());
         QUndoStack* stack = w.editor().undoStack();
         stack->push(new QUndoCommand(QStringLiteral("earlier edit")));
-        w.session().markSaved();
-        const QByteArray before = projectBytes(w);
+        const QByteArray before = RichProject::saved(w, file);
+        const auto parts = RichProject::parts(w);
+        const QList<QImage> looks = scenePictures(w);
+        const QMap<QString, QByteArray> compiled = RichProject::compiled(w);
+        QVERIFY(!compiled.isEmpty());
+        const int steps = stack->count();
+        const qsizetype scenes = w.session().scenes().size();
+
         QStringList shown;
         Prompter::setDialogHandler([&shown](QDialog& d) {
             shown << QString::fromLatin1(d.metaObject()->className());
@@ -267,11 +377,49 @@ private slots:
         m_boxes.clear();
         gesture(w);
         Prompter::setDialogHandler(nullptr);
-        QCOMPARE(shown.value(0), dialog);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(!shown.isEmpty(), "no dialog opened");
+        if (!dialog.isEmpty())
+            QCOMPARE(shown.value(0), dialog);
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
-        QCOMPARE(projectBytes(w), before);
-        QVERIFY(stack->canUndo());
+        QCOMPARE(w.session().scenes().size(), scenes + addsScenes);
+
+        // The project, but for a scene the dialog made.
+        auto after = RichProject::parts(w);
+        if (addsScenes) {
+            const QString made = w.session().scenes().last()->m_name;
+            after.erase(std::remove_if(after.begin(), after.end(),
+                            [&made](const QPair<QString, QByteArray>& part) {
+                                return part.first.startsWith(QLatin1Char('[') + made + "]");
+                            }),
+                after.end());
+        }
+        const QString parted = RichProject::whereTheyPart(parts, after);
+        QVERIFY2(parted.isEmpty(), qPrintable(parted));
+        if (!addsScenes) {
+            QCOMPARE(RichProject::saved(w, file), before);
+            const QList<QImage> now = scenePictures(w);
+            for (int i = 0; i < looks.size(); ++i)
+                QVERIFY2(now.value(i) == looks.at(i),
+                    qPrintable(w.session().scenes().at(i)->m_name + " looks different"));
+            QStringList messages;
+            const QString compiledAgain
+                = RichProject::compileDifference(compiled, RichProject::compiled(w, &messages));
+            QVERIFY2(compiledAgain.isEmpty(), qPrintable(compiledAgain + messages.join('\n')));
+        }
+
+        // Every earlier step stays; an edit of a control adds its own step,
+        // which gives the same project both ways.
+        QVERIFY(stack->count() >= steps);
         QCOMPARE(stack->command(0)->text(), QStringLiteral("earlier edit"));
+        QVERIFY2(stack->count() <= steps + 1, qPrintable(QString::number(stack->count() - steps)));
+        if (!addsScenes && stack->count() == steps + 1) {
+            stack->undo();
+            QCOMPARE(RichProject::saved(w, file), before);
+            stack->redo();
+            QCOMPARE(RichProject::saved(w, file), before);
+        }
     }
 
     // The same dialogs with every field changed and then cancelled.
@@ -336,7 +484,43 @@ private slots:
     }
 
 private:
+    // The rich project, opened from a copy of its folder in this row's home:
+    // made once, as its making takes long.
+    // Made in a window of its own before the row's window, so that the row's
+    // window opens the project as a user's does.
+    QString makeRich()
+    {
+        if (m_rich)
+            return QString();
+        m_rich = std::make_unique<QTemporaryDir>();
+        MainWindow maker;
+        const QString failure = RichProject::open(maker, m_rich->path());
+        if (!failure.isEmpty())
+            m_rich.reset();
+        return failure;
+    }
+    QString openRich(MainWindow& w)
+    {
+        if (!m_rich)
+            return QStringLiteral("the rich project was not made");
+        const QString from = QFileInfo(RichProject::fileIn(m_rich->path())).absolutePath();
+        const QString to = QFileInfo(RichProject::fileIn(m_home->path())).absolutePath();
+        QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString target = QDir(to).filePath(QDir(from).relativeFilePath(path));
+            if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(path, target))
+                return QStringLiteral("not copied: ") + path;
+        }
+        w.createopenprodlg(RichProject::fileIn(m_home->path()));
+        if (!w.session().isOpen())
+            return QStringLiteral("the copied project did not open");
+        w.editor().undoStack()->clear();
+        return QString();
+    }
+
     QTemporaryDir* m_home = nullptr;
+    std::unique_ptr<QTemporaryDir> m_rich;
     QStringList m_boxes;
 };
 

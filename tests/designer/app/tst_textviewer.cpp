@@ -31,7 +31,7 @@ public:
                 texts << QStringLiteral("%1%2.%3").arg(prefix).arg(j).arg(i);
         }
     }
-    ItemTextTable textTable() override
+    ItemTextTable textTable() const override
     {
         ItemTextTable t;
         for (int j = 0; j < languages; ++j) {

@@ -41,7 +41,13 @@ QString textOf(QGraphicsItem* item)
 QItemGroup* barChartWithoutBar()
 {
     ChartItem* chart = ChartShapes::buildBarItem(ChartCommonAttr());
-    chart->setState(0, 0);
+    // Stored without its bar, as the compile's first picture left it.
+    for (QGraphicsItem* c : chart->childItems()) {
+        if (c->data(ItemIds::NameKey).toString() == QLatin1String("mShowRect")) {
+            chart->removeFromGroup(c);
+            delete c;
+        }
+    }
     return chart;
 }
 

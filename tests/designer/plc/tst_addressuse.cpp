@@ -42,7 +42,7 @@ public:
         return { { &m_word, QStringLiteral("Word, \"read\" addr"), 1 },
             { &m_bit, QStringLiteral("Bit addr"), 0 } };
     }
-    ItemTextTable textTable() override
+    ItemTextTable textTable() const override
     {
         ItemTextTable t;
         t.sKindName = QStringLiteral("Switch");

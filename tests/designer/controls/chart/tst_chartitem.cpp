@@ -204,6 +204,18 @@ QGraphicsItem* firstNamed(QGraphicsItem* item, const QString& name)
     return nullptr;
 }
 
+// The bars a bar chart shows: its half bar and the full bar of a picture.
+QList<QGraphicsItem*> shownBars(QGraphicsItem* item)
+{
+    QList<QGraphicsItem*> bars;
+    for (QGraphicsItem* c : item->childItems()) {
+        const QString name = c->data(ItemIds::NameKey).toString();
+        if (c->isVisible() && (name == "mShowRect" || name == "mFullBar"))
+            bars << c;
+    }
+    return bars;
+}
+
 qint16 i16(const QByteArray& r, int at)
 {
     return qFromLittleEndian<qint16>(r.constData() + at);
@@ -408,20 +420,22 @@ private slots:
         QGraphicsScene scene;
         ChartItem* b = made(ChartItem::Bar);
         scene.addItem(b);
+        // The compile's pictures: no bar, then a full one, however often.
         b->setState(0, 0);
-        QCOMPARE(count(b, "mShowRect"), 0);
+        QCOMPARE(shownBars(b).size(), 0);
         b->setState(1, 0);
-        QCOMPARE(count(b, "mShowRect"), 1);
-        QCOMPARE(firstNamed(b, "mShowRect")->sceneBoundingRect(), b->sceneBoundingRect());
+        QCOMPARE(shownBars(b).size(), 1);
+        QCOMPARE(shownBars(b).first()->sceneBoundingRect(), b->sceneBoundingRect());
         b->setState(1, 0);
-        QCOMPARE(count(b, "mShowRect"), 2);
+        QCOMPARE(shownBars(b).size(), 1);
         // Direction 6 (down): the top half, whatever the state.
         b->setState(0, 0);
         b->setState(0, 0);
         const QRectF box = b->sceneBoundingRect();
         b->setStateAndLanguage(3, 0);
+        QCOMPARE(shownBars(b).size(), 1);
         QCOMPARE(count(b, "mShowRect"), 1);
-        QCOMPARE(firstNamed(b, "mShowRect")->sceneBoundingRect(),
+        QCOMPARE(shownBars(b).first()->sceneBoundingRect(),
             QRectF(box.x(), box.y(), box.width(), box.height() / 2));
 
         // A meter read from a file shows its pointer until the first setState.
@@ -577,24 +591,25 @@ private slots:
         QCOMPARE(f64(r, 268), 40.0);
         QCOMPARE(f64(r, 276), -10.0);
         QCOMPARE(f64(r, 284), 90.5);
-        // A 32-bit type counts 2 in all three addresses, kept in the item.
-        QCOMPARE(a->commonAttr.monitorAddr.nCount, 2);
-        QCOMPARE(a->commonAttr.sourceMaxAddr.nCount, 2);
-        QCOMPARE(a->commonAttr.sourceMinAddr.nCount, 2);
+        // A 32-bit type counts 2 in all three compiled addresses; the item
+        // keeps its own.
+        QCOMPARE(a->commonAttr.monitorAddr.nCount, 1);
+        QCOMPARE(a->commonAttr.sourceMaxAddr.nCount, 1);
+        QCOMPARE(a->commonAttr.sourceMinAddr.nCount, 1);
         ControlCompileInput in;
-        QCOMPARE(r.mid(292, 36), in.address(a->commonAttr.monitorAddr, 8));
-        QCOMPARE(r.mid(328, 36), in.address(a->commonAttr.sourceMaxAddr, 8));
-        QCOMPARE(r.mid(364, 36), in.address(a->commonAttr.sourceMinAddr, 8));
+        QCOMPARE(r.mid(292, 36), in.address(a->commonAttr.monitorAddr.counted(2), 8));
+        QCOMPARE(r.mid(328, 36), in.address(a->commonAttr.sourceMaxAddr.counted(2), 8));
+        QCOMPARE(r.mid(364, 36), in.address(a->commonAttr.sourceMinAddr.counted(2), 8));
         QCOMPARE(r.mid(400), QByteArray(240, '\0'));
         a->commonAttr.nDataType = 2;
-        compiled(a.get());
-        QCOMPARE(a->commonAttr.sourceMinAddr.nCount, 1);
+        QCOMPARE(compiled(a.get()).mid(364, 36), in.address(a->commonAttr.sourceMinAddr, 8));
     }
 
     void compiledMeter()
     {
         std::unique_ptr<ChartItem> m(meter());
         m->setPos(100, 50);
+        const QByteArray before = saved(*m);
         const QByteArray r = compiled(m.get());
         QCOMPARE(r.size(), 640);
         QCOMPARE(i32(r, 256), 2);
@@ -612,9 +627,12 @@ private slots:
         QVERIFY(qAbs(f64(r, 304) - 30) < 1);
         QVERIFY(qAbs(f64(r, 312) - 130) < 1);
         QVERIFY(qAbs(f64(r, 320) - 80) < 1);
-        QCOMPARE(m->meterAttr.monitorAddr.nCount, 2);
+        QCOMPARE(
+            r.mid(328, 36), ControlCompileInput().address(m->meterAttr.monitorAddr.counted(2), 8));
         QCOMPARE(r.mid(364), QByteArray(276, '\0'));
-        QVERIFY(m->meterAttr.dMainScaleLength > 5.9);
+        // The compile leaves the meter as it was.
+        QCOMPARE(m->meterAttr.monitorAddr.nCount, 1);
+        QCOMPARE(saved(*m), before);
 
         // Without a dial circle: radius and centre of the item itself.
         std::unique_ptr<ChartItem> bare(new ChartItem);
@@ -674,7 +692,8 @@ private slots:
         QCOMPARE(f64(r, 304), 500.0);
         QCOMPARE(f64(r, 312), b.width() / 2);
         QCOMPARE(f64(r, 320), b.x() + b.width() / 2);
-        QCOMPARE(r.mid(336, 36), ControlCompileInput().address(d->donutAttr.monitorAddr, 8));
+        QCOMPARE(
+            r.mid(336, 36), ControlCompileInput().address(d->donutAttr.monitorAddr.counted(2), 8));
         QCOMPARE(r.mid(372), QByteArray(268, '\0'));
     }
 

@@ -6,6 +6,7 @@
 #include "controls/datadisplay/datadisplayitem.h"
 #include "items/controlkind.h"
 #include "items/controlrecord.h"
+#include "items/itemstream.h"
 #include "items/qsimpletextitem.h"
 #include "shared/damagedrecords.h"
 
@@ -165,6 +166,16 @@ QByteArray saved(DataDisplayItem& item)
     QDataStream s(&buffer);
     ProjectStream::prepare(s);
     item.save(s);
+    return bytes;
+}
+
+// The display with its children, as a project file stores it.
+QByteArray stored(DataDisplayItem& item)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    ProjectStream::prepare(s);
+    ItemStream::writeItem(s, &item);
     return bytes;
 }
 
@@ -829,6 +840,33 @@ private slots:
         d->setStateAndLanguage(0, 0);
         QCOMPARE(text->text(), QStringLiteral("88888"));
         QCOMPARE(text->backColor().rgb(), QColor(1, 2, 3).rgb());
+    }
+
+    // Showing a look and the editor's look again, as the selectors and the
+    // compile do, leaves the display stored as it was: its text stays on its
+    // layer, in each form and state.
+    void showingALookKeepsTheRecord_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("state");
+        for (int form = 0; form < 3; ++form) {
+            for (int state = 0; state < 3; ++state)
+                QTest::addRow("form %d state %d", form, state) << form << state;
+        }
+    }
+    void showingALookKeepsTheRecord()
+    {
+        QFETCH(int, form);
+        QFETCH(int, state);
+        std::unique_ptr<DataDisplayItem> d(withText(form));
+        const qreal layer = d->textItem()->zValue();
+        d->setStateAndLanguage(0, 0); // as the editor shows it
+        QCOMPARE(d->textItem()->zValue(), layer);
+        const QByteArray before = stored(*d);
+        d->setState(state, 0);
+        d->setStateAndLanguage(0, 0);
+        QCOMPARE(d->textItem()->zValue(), layer);
+        QCOMPARE(stored(*d), before);
     }
 };
 

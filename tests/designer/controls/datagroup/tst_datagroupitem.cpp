@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(compiled.at(1), qMakePair(QStringLiteral("LW7"), words));
         QCOMPARE(compiled.at(2), qMakePair(QStringLiteral("LW9"), words));
         QCOMPARE(compiled.last().first, QStringLiteral("LB0"));
-        QCOMPARE(g->sampleAddr.nCount, words); // stays with the control
+        QCOMPARE(g->sampleAddr.nCount, 1); // the control keeps its own
         const QVector<quint32> plot = QTrendDataGroupAttr::plotArea(g->sceneBoundingRect());
         for (int k = 0; k < 4; ++k)
             QCOMPARE(at<quint32>(r, 256 + 4 * k), plot.at(k));

@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(int(r.at(2)), 1);
         QCOMPARE(int(r.at(256)), 3);
         QCOMPARE(r.mid(257, 3), QByteArray(3, '\0'));
-        QCOMPARE(a->attr.addrWord.nCount, 2);
+        QCOMPARE(a->attr.addrWord.nCount, 1); // the list keeps its own
         QCOMPARE(int(r.at(260 + 3)), 2);
         QCOMPARE(int(r.at(260 + 35)), 9);
         QCOMPARE(access.last(), 8);

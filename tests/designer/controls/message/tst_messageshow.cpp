@@ -299,7 +299,9 @@ private slots:
         QCOMPARE(qFromLittleEndian<qint32>(r.constData() + 328), 24);
         QCOMPARE(qFromLittleEndian<qint32>(r.constData() + 332), 0);
         QCOMPARE(r.mid(348), QByteArray(292, '\0'));
-        QCOMPARE(m->monitorAddr.nCount, 2);
+        // A 32-bit monitor counts 2 in the record; the display keeps its own.
+        QCOMPARE(r.mid(288, 36), in.address(m->monitorAddr.counted(2), 8));
+        QCOMPARE(m->monitorAddr.nCount, 1);
 
         QCOMPARE(block.size(), 624);
         // Entry l * 3 + s: colour, then the text.

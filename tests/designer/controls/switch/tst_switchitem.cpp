@@ -378,9 +378,9 @@ private slots:
         s->stateMonitor.monitorMode = 0;
         s->stateIndex = 2;
         QCOMPARE(s->currentState(), 0);
-        // Listing a multi-state switch's addresses clears its monitor mode and
-        // lists the data monitor and the data write address, the write address
-        // following the monitor address when they are the same.
+        // Listing a multi-state switch's addresses lists the data monitor and
+        // the data write address, the write entry naming the monitor address
+        // when they are the same; the switch itself stays as it was.
         s->mode = SwitchItem::MultiState;
         s->multiState.sameAddress = true;
         s->multiState.monitorAddress.sText = QStringLiteral("LW2");
@@ -390,15 +390,16 @@ private slots:
         auto list = s->addressList();
         QCOMPARE(list.size(), permissions + 2);
         QCOMPARE(list.at(permissions).pAddr, &s->multiState.monitorAddress);
-        QCOMPARE(list.at(permissions + 1).pAddr, &s->multiState.writeAddress);
+        QCOMPARE(list.at(permissions + 1).pAddr, &s->multiState.monitorAddress);
         QCOMPARE(list.at(permissions + 1).sText, QStringLiteral("MS_SWITCH--Data write addr"));
-        QCOMPARE(s->multiState.writeAddress.sText, QStringLiteral("LW2"));
-        QCOMPARE(s->stateMonitor.monitorMode, 0);
+        QCOMPARE(s->multiState.writeAddress.sText, QStringLiteral("LW5"));
+        QCOMPARE(s->stateMonitor.monitorMode, 2);
         s->multiState.sameAddress = false;
-        s->multiState.writeAddress.sText = QStringLiteral("LW5");
         list = s->addressList();
         QCOMPARE(list.size(), permissions + 2);
+        QCOMPARE(list.at(permissions + 1).pAddr, &s->multiState.writeAddress);
         QCOMPARE(s->multiState.writeAddress.sText, QStringLiteral("LW5"));
+        QCOMPARE(s->stateMonitor.monitorMode, 2);
         // Multiple copy reaches the bit address and the monitor that follows it.
         s->mode = SwitchItem::Bit;
         s->stateMonitor.monitorMode = 1;
@@ -528,7 +529,9 @@ private slots:
         s->stateMonitor.bitIndex = 3;
         const QByteArray r = s->compileRecord(in.in);
         QCOMPARE(r.size(), 640);
-        QCOMPARE(i32(r, 388), 1);
+        // A multi-state switch shows its own word and goes out without a
+        // monitor, whatever mode it holds.
+        QCOMPARE(i32(r, 388), mode == SwitchItem::MultiState ? 0 : 1);
         QCOMPARE(int(r.at(384)), block ? 1 : 0);
         QCOMPARE(i32(r, 392), block ? 3 : 0);
         QCOMPARE(i32(r, 400), block ? 2 : 0);
@@ -543,7 +546,7 @@ private slots:
         w->wordOperation.action = 0;
         w->stateMonitor.monitorMode = 0;
         QByteArray r = w->compileRecord(in.in);
-        QCOMPARE(w->wordOperation.address.nCount, 2);
+        QCOMPARE(w->wordOperation.address.nCount, 1); // the switch keeps its own
         QCOMPARE(int(r.at(269)), 1);
         QCOMPARE(i32(r, 272), 6);
         QCOMPARE(i32(r, 276), 2);
@@ -562,9 +565,11 @@ private slots:
         std::unique_ptr<SwitchItem> s(filled(SwitchItem::Screen));
         s->screenOperation.action = 0;
         s->screenOperation.screenName = QStringLiteral("alarm LIST");
+        const int storedIndex = s->screenOperation.screenIndex;
         r = s->compileRecord(in.in);
         QCOMPARE(i32(r, 288), 2);
-        QCOMPARE(s->screenOperation.screenIndex, 2);
+        // The record takes the target's index; the switch keeps what it holds.
+        QCOMPARE(s->screenOperation.screenIndex, storedIndex);
         QCOMPARE(i32(r, 292), 6);
         // A name of ten bytes or more fills the field without a terminator; a
         // double-byte character that would not fit whole is left out.
@@ -606,7 +611,9 @@ private slots:
         QCOMPARE(i32(r, 280), 1);
         QCOMPARE(r.mid(284, 36), r.mid(320, 36));
         QCOMPARE(int(r.at(287)), 2);
-        QCOMPARE(i32(r, 388), 2);
+        // No monitor for a multi-state switch, whatever mode it holds (2).
+        QCOMPARE(i32(r, 388), 0);
+        QCOMPARE(m->stateMonitor.monitorMode, 2);
     }
 
     // Byte 2 of the head: the position of the macro's script, compiled or

@@ -351,8 +351,8 @@ private slots:
         for (int k = 0; k < 3; ++k)
             QCOMPARE(r.mid(pens + 24 * k, 24), TrendRecords::penRecord(t->pens[k]));
         QCOMPARE(r.mid(pens + 72), QByteArray(640 - pens - 72, '\0'));
-        // A 32-bit type counts 2, kept in the control.
-        QCOMPARE(t->readAddr.nCount, 2);
+        // A 32-bit type counts 2 in the record; the control keeps its own.
+        QCOMPARE(t->readAddr.nCount, 1);
 
         QCOMPARE(curves.size(), 1);
         const QByteArray c = curves.first();
@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(c.left(8), head);
         QCOMPARE(i32(c, 8), 2);
         QCOMPARE(i32(c, 12), 0);
-        QCOMPARE(c.mid(16), in.address(t->readAddr, 8));
+        QCOMPARE(c.mid(16), in.address(t->readAddr.counted(2), 8));
         QVERIFY(warnings.isEmpty());
 
         // A full table: the record is still written, the control is named.

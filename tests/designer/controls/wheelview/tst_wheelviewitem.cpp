@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(qFromLittleEndian<double>(r.constData() + 300), 50.0);
         QCOMPARE(qFromLittleEndian<double>(r.constData() + 308), 4.0);
         QCOMPARE(int(r.at(316 + 3)), 1);
-        QCOMPARE(a->wheelViewAttr().writeAddr.nCount, 1);
+        QCOMPARE(a->wheelViewAttr().writeAddr.nCount, 2); // the wheel keeps its own
         QCOMPARE(int(r.at(320)), 50);
         QCOMPARE(access.last(), 8);
         QCOMPARE(int(r.at(352)), 1);

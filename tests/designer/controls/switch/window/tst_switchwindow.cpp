@@ -3,6 +3,7 @@
 // the multi-function button through its dialog's operation list.
 #include "app/controlpalette.h"
 #include "app/mainwindow.h"
+#include "app/mainwindowparts.h"
 #include "base/apppaths.h"
 #include "base/dialogscaler.h"
 #include "base/projectstream.h"
@@ -24,6 +25,7 @@
 #include "controls/switch/switchdlg.h"
 #include "controls/switch/switchitem.h"
 #include "controls/switch/wordwidget.h"
+#include "editor/controlpreviewdialog.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qsimpletextitem.h"
@@ -546,6 +548,128 @@ private slots:
             QCOMPARE(t.text, shown);
         QCOMPARE(item->statePictures.size(), 1);
         QCOMPARE(item->statePictures.at(0).pictureName, StatedControl::kOnPicture);
+    }
+
+    // A switch or multi-function button whose dialog ended on another state
+    // and language goes on showing what the editor's selectors show (the
+    // first language, the state the panel starts in), and its dialog opens
+    // there again; with the Language selector on the second language, both
+    // follow it.
+    void editedControlFollowsTheSelectors_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("switch") << int(ItemIds::KindSwitch);
+        QTest::newRow("multi-function button") << int(ItemIds::KindMfBtn);
+    }
+    void editedControlFollowsTheSelectors()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        w->session().settings()->languageNames = { "L1", "L2" };
+        QComboBox* languages = w->parts().languageCombo;
+        QVERIFY(languages);
+        languages->clear();
+        languages->addItems({ "L1", "L2" });
+        languages->setCurrentIndex(0);
+        // The window answers the selector, as it does for a user.
+        QObject::connect(languages, &QComboBox::currentIndexChanged, w, [w](int index) {
+            QMetaObject::invokeMethod(w, "onFrmLanguageChange", Q_ARG(int, index));
+        });
+        const auto exteriorOf = [](QDialog& d) -> ExteriorWidget* {
+            if (auto* s = qobject_cast<SwitchDlg*>(&d))
+                return s->m_exterior;
+            if (auto* m = qobject_cast<MFBtnDlg*>(&d))
+                return m->exteriorPage;
+            return nullptr;
+        };
+        // Made with its dialog's defaults (a switch with a bit address, whose
+        // lamp gives it two states), placed by a click.
+        Prompter::setDialogHandler([&](QDialog& d) {
+            if (auto* a = qobject_cast<AddressInputDialog*>(&d)) {
+                a->registerCombo()->setCurrentText(QStringLiteral("LB"));
+                a->edit()->setText(QStringLiteral("12"));
+                a->findChild<QPushButton*>(QStringLiteral("pushbtnintput"))->click();
+                return a->result();
+            }
+            if (auto* s = qobject_cast<SwitchDlg*>(&d))
+                s->m_bit->findChild<QAbstractButton*>(QStringLiteral("btn_bitAddr"))->click();
+            if (auto* m = qobject_cast<MFBtnDlg*>(&d))
+                m->exteriorPage->checkBox_Press->click();
+            if (auto* c = qobject_cast<ControlPreviewDialog*>(&d))
+                c->accept->click();
+            return d.result();
+        });
+        w->controlPalette().action(kind)->trigger();
+        ZudDrawScene* scene = editor.scene();
+        scene->m_dragOrigin = QPointF(50, 60);
+        scene->m_pressPos = QPointF(50, 60);
+        scene->m_releasePos = QPointF(52, 61);
+        w->AddItemToScene();
+        auto* control = only<StatedControl>(scene);
+        QVERIFY(control);
+        QCOMPARE(control->stateTexts.size(), 2);
+        control->resizeLanguageTexts(2, 2);
+        for (int state = 0; state < 2; ++state) {
+            for (int language = 0; language < 2; ++language)
+                control->stateTexts[state][language].text
+                    = QStringLiteral("S%1L%2").arg(state).arg(language);
+        }
+        control->setStateAndLanguage(0, 0);
+        const auto shown = [&scene]() {
+            auto* c = only<StatedControl>(scene);
+            auto* text = c ? dynamic_cast<QSimpleTextItem*>(c->textItem()) : nullptr;
+            return text ? text->text() : QStringLiteral("no text");
+        };
+        QCOMPARE(shown(), QStringLiteral("S0L0"));
+
+        // The dialog ends on the second state's second language.
+        QString onLastPage;
+        Prompter::setDialogHandler([&](QDialog& d) {
+            if (ExteriorWidget* page = exteriorOf(d)) {
+                page->lanCombox->setCurrentIndex(1);
+                page->spin_StatusIndex->setValue(1);
+                onLastPage = page->edit_text->toPlainText();
+                page->edit_text->setPlainText(QStringLiteral("S1L1 edited"));
+                static_cast<ControlPreviewDialog&>(d).accept->click();
+            }
+            return d.result();
+        });
+        scene->clearSelection();
+        control->setSelected(true);
+        w->editor().openItemProperties(control);
+        QCOMPARE(onLastPage, QStringLiteral("S1L1"));
+        QCOMPARE(
+            only<StatedControl>(scene)->stateTexts.at(1).at(1).text, QStringLiteral("S1L1 edited"));
+        QCOMPARE(shown(), QStringLiteral("S0L0"));
+
+        // Opened again, it starts where the selectors are.
+        int startLanguage = -1;
+        int startState = -1;
+        const auto opensOn = [&] {
+            Prompter::setDialogHandler([&](QDialog& d) {
+                if (ExteriorWidget* page = exteriorOf(d)) {
+                    startLanguage = page->lanCombox->currentIndex();
+                    startState = page->spin_StatusIndex->value();
+                }
+                d.reject();
+                return d.result();
+            });
+            auto* c = only<StatedControl>(scene);
+            scene->clearSelection();
+            c->setSelected(true);
+            w->editor().openItemProperties(c);
+        };
+        opensOn();
+        QCOMPARE(startLanguage, 0);
+        QCOMPARE(startState, 0);
+
+        languages->setCurrentIndex(1);
+        QCOMPARE(shown(), QStringLiteral("S0L1"));
+        opensOn();
+        QCOMPARE(startLanguage, 1);
+        QCOMPARE(startState, 0);
     }
 
     // Only the permission page refuses OK: a checked macro group without a
