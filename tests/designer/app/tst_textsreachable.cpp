@@ -27,9 +27,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -158,6 +161,10 @@ private slots:
     void historyTitlesOfANewLanguage_data();
     void historyTitlesOfANewLanguage();
     void everyKindKeepsItsTextsInANewLanguage();
+    void paletteCaptionsTakeClicks_data();
+    void windowFitsTheScreenWithAProject_data();
+    void windowFitsTheScreenWithAProject();
+    void paletteCaptionsTakeClicks();
 
 private:
     QTemporaryDir* m_home = nullptr;
@@ -512,6 +519,109 @@ void TestTextsReachable::everyKindKeepsItsTextsInANewLanguage()
             QCOMPARE(text->text(), QString("Start"));
         }
     }
+}
+
+void TestTextsReachable::paletteCaptionsTakeClicks_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
+// Every button of both palette pages has its caption under it, and a click
+// on the caption is a click on the button; no caption stands alone.
+void TestTextsReachable::paletteCaptionsTakeClicks()
+{
+    QFETCH(bool, english);
+    MainWindow w;
+    if (english)
+        w.form().action_english->trigger();
+    newProject(w, m_home->path());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // A control's button opens its dialog, which is closed at once.
+    Prompter::setDialogHandler([](QDialog&) { return int(QDialog::Rejected); });
+    QStringList found;
+    int buttons = 0;
+    for (QWidget* page : { static_cast<QWidget*>(w.form().groupBox_control),
+             static_cast<QWidget*>(w.form().groupBox) }) {
+        const auto labels = page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        QSet<QLabel*> claimed;
+        for (QPushButton* button : page->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+            ++buttons;
+            const QRect b = button->geometry();
+            QLabel* caption = nullptr;
+            for (QLabel* label : labels) {
+                const QRect c = label->geometry();
+                if (std::abs(c.top() - b.bottom() - 1) <= 2 && c.left() <= b.center().x()
+                    && b.center().x() <= c.right())
+                    caption = label;
+            }
+            if (!caption || caption->text().trimmed().isEmpty()) {
+                found << button->objectName() + QStringLiteral(" has no caption");
+                continue;
+            }
+            claimed.insert(caption);
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+            if (clicked.size() != 1)
+                found << QStringLiteral("%1: a click on \"%2\" reached it %3 times")
+                             .arg(button->objectName(), caption->text().simplified())
+                             .arg(clicked.size());
+        }
+        for (QLabel* label : labels) {
+            if (!claimed.contains(label) && !label->text().trimmed().isEmpty())
+                found << QStringLiteral("\"%1\" stands under no button").arg(label->text());
+        }
+    }
+    QVERIFY(buttons > 30);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+}
+
+void TestTextsReachable::windowFitsTheScreenWithAProject_data()
+{
+    everyScreenInBothLanguages();
+}
+
+// A window as large as the screen stays so once a project is open: what it
+// holds asks for no more room than the screen has, so that nothing grows it
+// past the screen's edge (without a window manager nothing else stops it),
+// and the status bar's fields lie inside the window.
+void TestTextsReachable::windowFitsTheScreenWithAProject()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, english);
+    MainWindow w;
+    if (english)
+        w.form().action_english->trigger();
+    w.resize(screen);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    newProject(w, m_home->path());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QTest::qWait(0);
+    shot(w);
+    QStringList found;
+    const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+    if (least.height() > screen.height() || least.width() > screen.width())
+        found << QStringLiteral("the window needs at least %1 x %2")
+                     .arg(least.width())
+                     .arg(least.height());
+    if (w.height() > screen.height() || w.width() > screen.width())
+        found << QStringLiteral("the window is %1 x %2").arg(w.width()).arg(w.height());
+    for (QWidget* field : w.statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!field->isVisible() || field->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QRect at(field->mapTo(&w, QPoint()), field->size());
+        if (!QRect(QPoint(), screen).contains(at))
+            found << QStringLiteral("%1 at %2,%3 %4x%5 passes the screen")
+                         .arg(QLatin1String(field->metaObject()->className()))
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(at.width())
+                         .arg(at.height());
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
 QTEST_MAIN(TestTextsReachable)
