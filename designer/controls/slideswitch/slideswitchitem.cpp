@@ -153,12 +153,12 @@ QVector<ItemAddressEntry> SlideSwitchItem::addressList()
     const QVector<ItemAddressEntry> permissions = QVisableItem::addressList();
     m_addressList = permissions;
     m_addressList.append(ItemAddressEntry {
-        &addrWrite, pick("SlideSwitch--write addr", "滑动开关--写地址"), 1, PanelWrite::Write });
+        &addrWrite, pick("Slide Switch--write addr", "滑动开关--写地址"), 1, PanelWrite::Write });
     if (bDynamicRange) {
         m_addressList.append(ItemAddressEntry {
-            &addrMax, pick("SlideSwitch--dynamic max addr", "滑动开关--动态范围最大值"), 1 });
+            &addrMax, pick("Slide Switch--dynamic max addr", "滑动开关--动态范围最大值"), 1 });
         m_addressList.append(ItemAddressEntry {
-            &addrMin, pick("SlideSwitch--dynamic min addr", "滑动开关--动态范围最小值"), 1 });
+            &addrMin, pick("Slide Switch--dynamic min addr", "滑动开关--动态范围最小值"), 1 });
     }
     return m_addressList;
 }

@@ -1,12 +1,15 @@
 // The English catalogues that every folder hands in: well formed, every
 // message translated into a text without Chinese, no message given twice
 // with two translations, and every form the English interface translates
-// present with at least one message.
+// present with at least one message; every English text spelled right.
 #include <QFile>
 #include <QHash>
+#include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -81,6 +84,46 @@ private slots:
             else if (m.translation.contains(han) && !chineseOnPurpose.contains(m.translation))
                 faults << m.context + u' ' + m.source + QStringLiteral(": ") + m.translation;
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Every English text spelled right: each word known to the English
+    // dictionary or one of the abbreviations and names the interface uses,
+    // and a blank after a comma or semicolon between words.
+    void everyTranslationIsSpelledRight()
+    {
+        static const QStringList kept { "Addr", "addr", "BG", "FG", "CLR", "CRC", "Const", "ESC",
+            "HMI", "JPG", "PLC", "Polyline", "RW", "Ungroup", "XY", "kbyte" };
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]+(?:'[a-z]+)?"));
+        static const QRegularExpression runTogether(QStringLiteral("[a-z][,;][A-Za-z]"));
+        QMap<QString, QString> where;
+        QStringList faults;
+        for (const Message& m : std::as_const(m_messages)) {
+            for (auto it = word.globalMatch(m.translation); it.hasNext();)
+                where.insert(it.next().captured(), m.context + u' ' + m.translation);
+            if (m.translation.contains(runTogether))
+                faults << m.context + QStringLiteral(" run together: ") + m.translation;
+        }
+        QTemporaryDir dir;
+        QFile personal(dir.filePath(QStringLiteral("kept.dic")));
+        QVERIFY(personal.open(QIODevice::WriteOnly));
+        personal.write(kept.join(u'\n').toUtf8() + '\n');
+        personal.close();
+        QProcess hunspell;
+        hunspell.start(QStringLiteral("hunspell"),
+            { QStringLiteral("-l"), QStringLiteral("-d"), QStringLiteral("en_US"),
+                QStringLiteral("-p"), personal.fileName() });
+        QVERIFY2(hunspell.waitForStarted(), "hunspell is not installed (scripts/install-deps)");
+        hunspell.write(where.keys().join(u'\n').toUtf8() + '\n');
+        hunspell.closeWriteChannel();
+        // Bounded only so that a hunspell that never ends fails the test.
+        QVERIFY(hunspell.waitForFinished(120000));
+        QCOMPARE(hunspell.exitCode(), 0);
+        const QStringList unknown
+            = QString::fromUtf8(hunspell.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& w : unknown)
+            faults << QStringLiteral("\"%1\" in %2").arg(w, where.value(w));
+        QVERIFY(where.size() > 500);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 

@@ -79,7 +79,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(prompts, 1);
         QCOMPARE(lineDuringPrompt, QStringLiteral("Checking....."));
-        QCOMPARE(dlg.label_msg->text(), QStringLiteral("Read data correct,upload sucessful!"));
+        QCOMPARE(dlg.label_msg->text(), QStringLiteral("Data read correctly, upload successful!"));
         QCOMPARE(dlg.label_msg->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(closed.count(), 0);
         QFile back(dir.filePath("back.pnw"));

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>数据值：</source>
-        <translation>DataValue:</translation>
+        <translation>Data Value:</translation>
     </message>
     <message>
         <source>添加线圈操作</source>
