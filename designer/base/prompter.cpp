@@ -1,5 +1,8 @@
 #include "base/prompter.h"
 
+#include "base/headerfit.h"
+#include "base/previewfit.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -114,6 +117,10 @@ QString Prompter::saveFileName(
 
 int Prompter::execDialog(QDialog& dialog)
 {
+    // Column texts whole, whatever widths the dialog's form gave them, and
+    // previews whole, whatever their scenes grow to.
+    HeaderFit::keep(&dialog);
+    PreviewFit::keep(&dialog);
     if (handlers().dialog)
         return handlers().dialog(dialog);
     return runModal(dialog);

@@ -105,7 +105,7 @@ MacroEdit::MacroEdit(const MacroEditContext& context, const QString& recordName,
     outputTabs->addTab(varTable, pick("Variable set", "变量设定"));
     outputTabs->setCurrentWidget(varTable);
     treeTabs->addTab(macroTree, pick("Macro", "宏"));
-    treeTabs->addTab(funcLibTree, pick("Function Library", "函数库"));
+    treeTabs->addTab(funcLibTree, pick("Functions", "函数库"));
     treeTabs->setCurrentIndex(0);
 
     compiler = new MacroCmptrd(m_context.model, m_context.buildOptions);

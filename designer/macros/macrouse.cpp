@@ -157,7 +157,7 @@ QStringList find(
 MarcoFindDlg::MarcoFindDlg(const QVector<ScriptRecord>& records, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Macrofind"));
+    setWindowTitle(pick("Macro Find", "宏查找"));
     comboBox_lib = new QComboBox(this);
     comboBox_lib->addItem(MacroUse::everyMacro());
     for (const ScriptRecord& r : records) {

@@ -405,7 +405,7 @@ button</translation>
         <translation>Multi Copy(D)</translation>
     </message>
     <message>
-        <source>安装usb驱动</source>
+        <source>安装USB驱动</source>
         <translation>Install USB driver</translation>
     </message>
     <message>

@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>串口下载</source>
-        <translation>Serial Port download</translation>
+        <translation>Serial download</translation>
     </message>
     <message>
         <source>端口</source>

@@ -49,6 +49,8 @@
 #include <QCryptographicHash>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -61,6 +63,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QStyleOptionButton>
@@ -106,10 +109,60 @@ bool shownChinese(const QString& text)
     return hasChinese(text) && !kept.contains(text);
 }
 
-// The texts a person reads on a dialog, each with where it stands.
-QStringList chineseTexts(QWidget& dialog)
+bool listsFonts(const QComboBox* combo);
+
+// Texts of the English kind in the Chinese interface: a Latin word of two
+// letters or more with a small letter in it. Abbreviations in capitals (PLC,
+// HMI, ASCII, LW), words with digits (units as x100ms) and tags of rich text
+// pass, and so do the names below, which the Chinese interface shows as they
+// are: the product's, the project's own (screens, the data log, the
+// connections' models), key names, the language's own name, fonts and the
+// names of the shipped keyboard files.
+bool shownEnglish(const QString& text)
 {
-    QStringList found;
+    static const QSet<QString> kept { QStringLiteral("PanelWeft"), QStringLiteral("Modbus"),
+        QStringLiteral("Siemens"), QStringLiteral("Series"), QStringLiteral("Main"),
+        QStringLiteral("Popup"), QStringLiteral("Keys"), QStringLiteral("Ethernet"),
+        QStringLiteral("English"), QStringLiteral("Space"), QStringLiteral("Right"),
+        QStringLiteral("Left"), QStringLiteral("Enter"), QStringLiteral("Delete"),
+        QStringLiteral("Clear"), QStringLiteral("Caps"), QStringLiteral("BackSpace"),
+        QStringLiteral("Unicode"), QStringLiteral("min"), QStringLiteral("ms"),
+        QStringLiteral("inch"), QStringLiteral("kbyte"), QStringLiteral("Standard"),
+        QStringLiteral("SmallASCII"), QStringLiteral("Hexadecimal"), QStringLiteral("Decimal"),
+        QStringLiteral("KeyBoardFile"), QStringLiteral("pnw") };
+    QString plain = text;
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument document;
+        document.setHtml(text);
+        plain = document.toPlainText();
+    }
+    static const QRegularExpression word(QStringLiteral("[A-Za-z0-9]+"));
+    for (auto it = word.globalMatch(plain); it.hasNext();) {
+        const QString w = it.next().captured();
+        bool digits = false;
+        bool small = false;
+        for (const QChar c : w) {
+            digits = digits || c.isDigit();
+            small = small || c.isLower();
+        }
+        if (w.size() >= 2 && small && !digits && !kept.contains(w))
+            return true;
+    }
+    return false;
+}
+
+// A text not in the interface language in force.
+bool foreign(const QString& text)
+{
+    return bEnglishUi ? shownChinese(text) : shownEnglish(text);
+}
+
+// The texts a person reads on a dialog, each with where it stands: its
+// title, labels, buttons, group titles, tab texts, every item of every combo
+// box and list, and the headers of its tables and trees.
+QList<std::pair<QString, QString>> readTexts(QWidget& dialog)
+{
+    QList<std::pair<QString, QString>> texts;
     // The makers' names carry their Chinese suffix in either interface, in
     // their list and in the texts that name the maker chosen.
     QStringList makers;
@@ -117,47 +170,67 @@ QStringList chineseTexts(QWidget& dialog)
         for (int i = 0; i < w->count(); ++i)
             makers << w->itemText(i);
     }
-    auto check = [&found, &makers](const QString& where, const QString& text) {
+    auto add = [&texts, &makers](const QString& where, const QString& text) {
         QString shown = text;
         for (const QString& maker : std::as_const(makers))
             shown.remove(maker);
-        if (shownChinese(shown))
-            found << where + QStringLiteral(": ") + text;
+        texts.append({ where, shown });
     };
-    check(QStringLiteral("title"), dialog.windowTitle());
+    add(QStringLiteral("title"), dialog.windowTitle());
     for (QLabel* w : dialog.findChildren<QLabel*>())
-        check(w->objectName(), w->text());
+        add(w->objectName(), w->text());
     for (QAbstractButton* w : dialog.findChildren<QAbstractButton*>())
-        check(w->objectName(), w->text());
+        add(w->objectName(), w->text());
     for (QGroupBox* w : dialog.findChildren<QGroupBox*>())
-        check(w->objectName(), w->title());
+        add(w->objectName(), w->title());
     for (QTabWidget* w : dialog.findChildren<QTabWidget*>()) {
         for (int i = 0; i < w->count(); ++i)
-            check(w->objectName(), w->tabText(i));
+            add(w->objectName(), w->tabText(i));
     }
     for (QComboBox* w : dialog.findChildren<QComboBox*>()) {
-        if (w->objectName() == QLatin1String("combo_manu"))
+        if (w->objectName() == QLatin1String("combo_manu") || listsFonts(w))
             continue;
         for (int i = 0; i < w->count(); ++i)
-            check(w->objectName(), w->itemText(i));
+            add(w->objectName(), w->itemText(i));
     }
-    for (QTableWidget* w : dialog.findChildren<QTableWidget*>()) {
-        for (int c = 0; c < w->columnCount(); ++c) {
-            if (QTableWidgetItem* head = w->horizontalHeaderItem(c))
-                check(w->objectName(), head->text());
-        }
-    }
-    for (QTreeWidget* w : dialog.findChildren<QTreeWidget*>()) {
-        if (QTreeWidgetItem* head = w->headerItem()) {
-            for (int c = 0; c < w->columnCount(); ++c)
-                check(w->objectName(), head->text(c));
+    for (QHeaderView* w : dialog.findChildren<QHeaderView*>()) {
+        QAbstractItemModel* model = w->model();
+        auto* view = qobject_cast<QAbstractItemView*>(w->parentWidget());
+        if (!model || !view || view->model() != model)
+            continue;
+        for (int i = 0; i < w->count(); ++i) {
+            if (!w->isSectionHidden(i))
+                add(view->objectName() + QStringLiteral(" header"),
+                    model->headerData(i, w->orientation()).toString());
         }
     }
     for (QListWidget* w : dialog.findChildren<QListWidget*>()) {
         for (int i = 0; i < w->count(); ++i)
-            check(w->objectName(), w->item(i)->text());
+            add(w->objectName(), w->item(i)->text());
+    }
+    return texts;
+}
+
+// The texts of a dialog that are not in the interface language: Chinese in
+// the English interface, English in the Chinese one.
+QStringList foreignTexts(QWidget& dialog, bool english)
+{
+    // The drivers' and the panel series' names are the catalogues' own.
+    static const QStringList names { QStringLiteral("combo_protocol"),
+        QStringLiteral("comboBox_HMISeries") };
+    QStringList found;
+    for (const auto& [where, text] : readTexts(dialog)) {
+        if (!english && names.contains(where))
+            continue;
+        if (english ? shownChinese(text) : shownEnglish(text))
+            found << where + QStringLiteral(": ") + text;
     }
     return found;
+}
+
+QStringList chineseTexts(QWidget& dialog)
+{
+    return foreignTexts(dialog, true);
 }
 
 // A text a widget shows: the room the style gives it and the size it needs
@@ -394,6 +467,102 @@ QStringList cutTexts(QWidget& dialog)
                 found << QStringLiteral("%1 overlaps %2")
                              .arg(shown[i].widget->objectName(), shown[j].widget->objectName());
         }
+    }
+    return found;
+}
+
+// The texts of the views shown that their room cuts: a header section of a
+// table or tree narrower than its text, a list item wider than its list, a
+// tab narrower than its text or out of its bar, a read-only field (a
+// preview of a text) narrower than what it shows, and a preview that shows
+// a scroll bar or does not show its whole scene.
+QStringList cutViewTexts(QWidget& dialog)
+{
+    QStringList found;
+    for (QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+        auto* view = qobject_cast<QAbstractItemView*>(header->parentWidget());
+        QAbstractItemModel* model = header->model();
+        if (!header->isVisible() || !view || !model || view->model() != model)
+            continue;
+        const QFontMetrics metrics(header->font());
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const bool across = header->orientation() == Qt::Horizontal;
+        for (int i = 0; i < header->count(); ++i) {
+            const QString text = model->headerData(i, header->orientation()).toString();
+            if (header->isSectionHidden(i) || text.trimmed().isEmpty())
+                continue;
+            const int needed = textSize(metrics, text).width() + 2 * margin;
+            const int room = across ? header->sectionSize(i) : header->width();
+            if (needed > room)
+                found << QStringLiteral("%1 header \"%2\" needs %3, has %4")
+                             .arg(view->objectName(), text)
+                             .arg(needed)
+                             .arg(room);
+        }
+    }
+    for (QListWidget* list : dialog.findChildren<QListWidget*>()) {
+        if (!list->isVisible() || list->viewMode() != QListView::ListMode)
+            continue;
+        const QFontMetrics metrics(list->font());
+        const int room = list->viewport()->width();
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem* item = list->item(i);
+            int needed = metrics.horizontalAdvance(item->text()) + 6;
+            if (!item->icon().isNull())
+                needed += list->iconSize().width() + 4;
+            if (!item->text().trimmed().isEmpty() && needed > room)
+                found << QStringLiteral("%1 item \"%2\" needs %3, has %4")
+                             .arg(list->objectName(), item->text())
+                             .arg(needed)
+                             .arg(room);
+        }
+    }
+    for (QTabBar* bar : dialog.findChildren<QTabBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        const QFontMetrics metrics(bar->font());
+        const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect tab = bar->tabRect(i);
+            const QString text = buttonText(bar->tabText(i));
+            const int needed = metrics.horizontalAdvance(text) + space;
+            if (!bar->rect().contains(tab) || needed > tab.width())
+                found << QStringLiteral("tab \"%1\" needs %2, has %3 at %4 in a bar of %5")
+                             .arg(text)
+                             .arg(needed)
+                             .arg(tab.width())
+                             .arg(tab.x())
+                             .arg(bar->width());
+        }
+    }
+    for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+        if (!field->isVisible() || !field->isReadOnly() || field->text().isEmpty()
+            || qobject_cast<QAbstractSpinBox*>(field->parentWidget())
+            || qobject_cast<QComboBox*>(field->parentWidget()))
+            continue;
+        const QFontMetrics metrics(field->font());
+        // The frame and the two pixels of text margin on each side.
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+        const int needed = metrics.horizontalAdvance(field->text()) + 2 * frame + 4;
+        if (needed > field->width())
+            found << QStringLiteral("%1 \"%2\" needs %3, has %4")
+                         .arg(field->objectName(), field->text())
+                         .arg(needed)
+                         .arg(field->width());
+    }
+    for (QGraphicsView* view : dialog.findChildren<QGraphicsView*>()) {
+        if (!view->isVisible() || !view->scene() || view->scene()->items().isEmpty())
+            continue;
+        if (view->horizontalScrollBar()->isVisible() || view->verticalScrollBar()->isVisible())
+            found << QStringLiteral("preview %1 shows a scroll bar").arg(view->objectName());
+        const QRect shown = view->mapFromScene(view->scene()->itemsBoundingRect()).boundingRect();
+        if (!view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(shown))
+            found << QStringLiteral("preview %1 shows %2x%3 of its scene in %4x%5")
+                         .arg(view->objectName())
+                         .arg(shown.width())
+                         .arg(shown.height())
+                         .arg(view->viewport()->width())
+                         .arg(view->viewport()->height());
     }
     return found;
 }
@@ -667,13 +836,13 @@ private:
             return;
         m_states.insert(now);
         ++states;
-        for (const QString& f : cutTexts(m_dialog))
+        for (const QString& f : cutTexts(m_dialog) + cutViewTexts(m_dialog))
             note(f);
         for (const QString& f : offScreen(m_dialog))
             note(f);
         for (const QString& f : pastTheirParents(m_dialog))
             note(f);
-        for (const QString& text : chineseTexts(m_dialog)) {
+        for (const QString& text : foreignTexts(m_dialog, bEnglishUi != 0)) {
             if (!chinese.contains(text))
                 chinese << text;
         }
@@ -1573,7 +1742,8 @@ private slots:
     }
 
     // The same walks in the Chinese interface: a form widened for its
-    // English texts keeps its Chinese ones whole.
+    // English texts keeps its Chinese ones whole, and shows no English but
+    // names, abbreviations and units.
     void chineseTextsFitToo()
     {
         QCoreApplication::removeTranslator(&m_catalogue);
@@ -1594,6 +1764,7 @@ private slots:
         bEnglishUi = 1;
         QCoreApplication::installTranslator(&m_catalogue);
         QVERIFY(m_shown.size() > 120);
+        QVERIFY2(noneFound(m_found), qPrintable(m_found.join('\n')));
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
 
@@ -1901,7 +2072,7 @@ private:
         });
         Prompter::setBoxHandler([this](const PromptRequest& r) {
             m_boxes << r.text;
-            if (shownChinese(r.text) || shownChinese(r.title))
+            if (foreign(r.text) || foreign(r.title))
                 m_found << QStringLiteral("box: ") + r.title + QStringLiteral(" ") + r.text;
             for (QMessageBox::StandardButton b : { QMessageBox::Cancel, QMessageBox::No })
                 if (r.buttons & b)
@@ -1909,7 +2080,7 @@ private:
             return QMessageBox::Ok;
         });
         const auto chooser = [this](const QString& caption, const QString&, const QString& filter) {
-            if (shownChinese(caption) || shownChinese(filter))
+            if (foreign(caption) || foreign(filter))
                 m_found << QStringLiteral("file chooser: ") + caption + QStringLiteral(" ")
                         + filter;
             return QString();
@@ -1941,7 +2112,7 @@ private:
         QVERIFY(pane && pane->rowCount() > 0);
         for (int i = 0; i < pane->rowCount(); ++i) {
             const QTableWidgetItem* row = pane->item(i, 0);
-            if (row && shownChinese(row->text()))
+            if (row && foreign(row->text()))
                 m_found << QStringLiteral("message pane: ") + row->text();
         }
         QVERIFY2(!w.build().archiveMd5().isEmpty(), "the compile wrote no download package");
@@ -1985,14 +2156,14 @@ private:
         static const QStringList last { "action_new_pro", "action_open_pro" };
         QList<QAction*> actions;
         for (QAction* menu : w.menuBar()->actions()) {
-            if (shownChinese(menu->text()))
+            if (foreign(menu->text()))
                 m_found << QStringLiteral("menu: ") + menu->text();
             if (menu->menu())
                 actions << menuActions(menu->menu());
         }
         QStringList run;
         for (QAction* action : std::as_const(actions)) {
-            if (shownChinese(action->text()))
+            if (foreign(action->text()))
                 m_found << QStringLiteral("menu entry: ") + action->text();
             const QString name = action->objectName();
             if (skipped.contains(name) || last.contains(name) || run.contains(name))
@@ -2020,7 +2191,7 @@ private:
             QTreeWidgetItem* node = treeNodeAt(tree, path);
             if (!node)
                 continue;
-            if (shownChinese(node->text(0)))
+            if (foreign(node->text(0)))
                 m_found << QStringLiteral("tree node: ") + node->text(0);
             const qsizetype count = w.treeController()->menuEntries(node).size();
             for (qsizetype i = 0; i < count && node; ++i) {
@@ -2029,7 +2200,7 @@ private:
                     = w.treeController()->menuEntries(node);
                 if (i >= entries.size())
                     break;
-                if (shownChinese(entries[i].text))
+                if (foreign(entries[i].text))
                     m_found << QStringLiteral("tree menu: ") + entries[i].text;
                 entries[i].run();
                 node = treeNodeAt(tree, path);

@@ -82,7 +82,7 @@ const QList<FormCase>& cases()
             "浏览...", "Browse..." },
         { "UpGradeDlg",
             [](bool en) { return new UpGradeDlg(QString(), PanelTarget(), 9600, QString(), en); },
-            "Serial_radioButton_2", "串口下载", "Serial Port download" },
+            "Serial_radioButton_2", "串口下载", "Serial download" },
         { "QUpLoadDlgEx", [](bool en) { return new QUpLoadDlgEx(en); }, "groupBox", "开始上传",
             "Start upload" },
         { "PasswordDlg", [](bool en) { return new PasswordDlg(nullptr, en); }, "label", "密码：",
