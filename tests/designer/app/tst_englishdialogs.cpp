@@ -553,10 +553,10 @@ QStringList cutViewTexts(QWidget& dialog)
     for (QGraphicsView* view : dialog.findChildren<QGraphicsView*>()) {
         if (!view->isVisible() || !view->scene() || view->scene()->items().isEmpty())
             continue;
+        const QRect shown = view->mapFromScene(view->scene()->itemsBoundingRect()).boundingRect();
         if (view->horizontalScrollBar()->isVisible() || view->verticalScrollBar()->isVisible())
             found << QStringLiteral("preview %1 shows a scroll bar").arg(view->objectName());
-        const QRect shown = view->mapFromScene(view->scene()->itemsBoundingRect()).boundingRect();
-        if (!view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(shown))
+        else if (!view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(shown))
             found << QStringLiteral("preview %1 shows %2x%3 of its scene in %4x%5")
                          .arg(view->objectName())
                          .arg(shown.width())
@@ -1578,6 +1578,11 @@ private slots:
         QTest::newRow("combo box item that fits") << "combo box" << 200 << "";
         QTest::newRow("button without text or icon") << "blank button" << 40 << "shows nothing";
         QTest::newRow("two labels over each other") << "two labels" << 200 << "overlaps";
+        QTest::newRow("table header narrower than its text") << "table" << 40 << "header";
+        QTest::newRow("table header that fits") << "table" << 200 << "";
+        QTest::newRow("list item wider than its list") << "list" << 60 << "item";
+        QTest::newRow("preview larger than its view") << "preview" << 60 << "preview";
+        QTest::newRow("preview that fits") << "preview" << 200 << "";
     }
     void textsThatDoNotFitAreFound()
     {
@@ -1602,6 +1607,20 @@ private slots:
             auto* combo = new QComboBox(&dialog);
             combo->addItem(text);
             w = combo;
+        } else if (widget == QLatin1String("table")) {
+            auto* table = new QTableWidget(1, 2, &dialog);
+            table->setHorizontalHeaderLabels({ text, QStringLiteral("B") });
+            table->setColumnWidth(0, width);
+            w = table;
+            width = 400;
+        } else if (widget == QLatin1String("list")) {
+            auto* list = new QListWidget(&dialog);
+            list->addItem(text);
+            w = list;
+        } else if (widget == QLatin1String("preview")) {
+            auto* view = new QGraphicsView(new QGraphicsScene(&dialog), &dialog);
+            view->scene()->addRect(0, 0, 150, 40);
+            w = view;
         } else {
             w = new QPushButton(&dialog);
         }
@@ -1610,6 +1629,26 @@ private slots:
             (new QLabel(text, &dialog))->setGeometry(150, 30, 200, 60);
         const QStringList found = cutTextsOnEveryPage(dialog);
         QVERIFY2(foundOnly(found, reported), qPrintable(found.join('\n')));
+    }
+
+    // The language check of the Chinese interface, on single texts.
+    void englishInTheChineseInterfaceIsFound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English caption") << "Addr:" << true;
+        QTest::newRow("English in a Chinese text") << "数据 Total Digits" << true;
+        QTest::newRow("Chinese caption") << "地址：" << false;
+        QTest::newRow("abbreviation") << "PLC地址" << false;
+        QTest::newRow("unit with digits") << "x100ms" << false;
+        QTest::newRow("rich text tags") << "<html><body><p>名 称：</p></body></html>" << false;
+        QTest::newRow("product name") << "关于 PanelWeft" << false;
+    }
+    void englishInTheChineseInterfaceIsFound()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, english);
+        QCOMPARE(shownEnglish(text), english);
     }
 
     // The walk itself, on small dialogs whose fault only a choice shows, or
