@@ -639,7 +639,7 @@ void BuildController::setUsbDriver()
         PromptRequest box;
         box.icon = QMessageBox::Warning;
         box.text = text("Updating the USB driver %1 failed, please update again",
-            "更新usb驱动 %1 失败，请重新更新操作！")
+            "更新USB驱动 %1 失败，请重新更新操作！")
                        .arg(QStringLiteral("zudusb"));
         box.buttonTexts.insert(QMessageBox::Ok, text("OK", "确定"));
         Prompter::ask(m_parent, box);

@@ -30,6 +30,7 @@
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
+#include "macros/finddialog.h"
 #include "macros/globalscriptdlg.h"
 #include "macros/scriptfun.h"
 #include "plc/addresscheck.h"
@@ -59,6 +60,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -116,8 +118,9 @@ bool listsFonts(const QComboBox* combo);
 // HMI, ASCII, LW), words with digits (units as x100ms) and tags of rich text
 // pass, and so do the names below, which the Chinese interface shows as they
 // are: the product's, the project's own (screens, the data log, the
-// connections' models), key names, the language's own name, fonts and the
-// names of the shipped keyboard files.
+// connections' models), key names, the language's own name, fonts, the
+// names of the shipped keyboard files, the installation's Firmware folder
+// and the type of the files it holds, and the USB driver helper's program.
 bool shownEnglish(const QString& text)
 {
     static const QSet<QString> kept { QStringLiteral("PanelWeft"), QStringLiteral("Modbus"),
@@ -129,7 +132,8 @@ bool shownEnglish(const QString& text)
         QStringLiteral("Unicode"), QStringLiteral("min"), QStringLiteral("ms"),
         QStringLiteral("inch"), QStringLiteral("kbyte"), QStringLiteral("Standard"),
         QStringLiteral("SmallASCII"), QStringLiteral("Hexadecimal"), QStringLiteral("Decimal"),
-        QStringLiteral("KeyBoardFile"), QStringLiteral("pnw") };
+        QStringLiteral("KeyBoardFile"), QStringLiteral("pnw"), QStringLiteral("Firmware"),
+        QStringLiteral("bin"), QStringLiteral("zudusb") };
     QString plain = text;
     if (Qt::mightBeRichText(text)) {
         QTextDocument document;
@@ -217,7 +221,7 @@ QStringList foreignTexts(QWidget& dialog, bool english)
 {
     // The drivers' and the panel series' names are the catalogues' own.
     static const QStringList names { QStringLiteral("combo_protocol"),
-        QStringLiteral("comboBox_HMISeries") };
+        QStringLiteral("comboBox_HMISeries"), QStringLiteral("modelSelection_comboBox") };
     QStringList found;
     for (const auto& [where, text] : readTexts(dialog)) {
         if (!english && names.contains(where))
@@ -471,13 +475,37 @@ QStringList cutTexts(QWidget& dialog)
     return found;
 }
 
+// How many header sections, list items, tabs, read-only fields and
+// previews a walk held to their room: a walk that met none of a sort
+// checked nothing of it.
+struct ViewCounts
+{
+    int headers = 0;
+    int listItems = 0;
+    int tabs = 0;
+    int fields = 0;
+    int previews = 0;
+
+    ViewCounts& operator+=(const ViewCounts& o)
+    {
+        headers += o.headers;
+        listItems += o.listItems;
+        tabs += o.tabs;
+        fields += o.fields;
+        previews += o.previews;
+        return *this;
+    }
+};
+
 // The texts of the views shown that their room cuts: a header section of a
 // table or tree narrower than its text, a list item wider than its list, a
 // tab narrower than its text or out of its bar, a read-only field (a
 // preview of a text) narrower than what it shows, and a preview that shows
 // a scroll bar or does not show its whole scene.
-QStringList cutViewTexts(QWidget& dialog)
+QStringList cutViewTexts(QWidget& dialog, ViewCounts* counts = nullptr)
 {
+    ViewCounts none;
+    ViewCounts& n = counts ? *counts : none;
     QStringList found;
     for (QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
         auto* view = qobject_cast<QAbstractItemView*>(header->parentWidget());
@@ -491,6 +519,7 @@ QStringList cutViewTexts(QWidget& dialog)
             const QString text = model->headerData(i, header->orientation()).toString();
             if (header->isSectionHidden(i) || text.trimmed().isEmpty())
                 continue;
+            ++n.headers;
             const int needed = textSize(metrics, text).width() + 2 * margin;
             const int room = across ? header->sectionSize(i) : header->width();
             if (needed > room)
@@ -510,6 +539,8 @@ QStringList cutViewTexts(QWidget& dialog)
             int needed = metrics.horizontalAdvance(item->text()) + 6;
             if (!item->icon().isNull())
                 needed += list->iconSize().width() + 4;
+            if (!item->text().trimmed().isEmpty())
+                ++n.listItems;
             if (!item->text().trimmed().isEmpty() && needed > room)
                 found << QStringLiteral("%1 item \"%2\" needs %3, has %4")
                              .arg(list->objectName(), item->text())
@@ -526,6 +557,7 @@ QStringList cutViewTexts(QWidget& dialog)
             const QRect tab = bar->tabRect(i);
             const QString text = buttonText(bar->tabText(i));
             const int needed = metrics.horizontalAdvance(text) + space;
+            ++n.tabs;
             if (!bar->rect().contains(tab) || needed > tab.width())
                 found << QStringLiteral("tab \"%1\" needs %2, has %3 at %4 in a bar of %5")
                              .arg(text)
@@ -544,6 +576,7 @@ QStringList cutViewTexts(QWidget& dialog)
         // The frame and the two pixels of text margin on each side.
         const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
         const int needed = metrics.horizontalAdvance(field->text()) + 2 * frame + 4;
+        ++n.fields;
         if (needed > field->width())
             found << QStringLiteral("%1 \"%2\" needs %3, has %4")
                          .arg(field->objectName(), field->text())
@@ -554,6 +587,7 @@ QStringList cutViewTexts(QWidget& dialog)
         if (!view->isVisible() || !view->scene() || view->scene()->items().isEmpty())
             continue;
         const QRect shown = view->mapFromScene(view->scene()->itemsBoundingRect()).boundingRect();
+        ++n.previews;
         if (view->horizontalScrollBar()->isVisible() || view->verticalScrollBar()->isVisible())
             found << QStringLiteral("preview %1 shows a scroll bar").arg(view->objectName());
         else if (!view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(shown))
@@ -748,6 +782,7 @@ public:
     // Chinese texts the English interface should not show.
     QStringList chinese;
     int states = 0;
+    ViewCounts counts;
 
 private:
     void look(int depth)
@@ -836,7 +871,7 @@ private:
             return;
         m_states.insert(now);
         ++states;
-        for (const QString& f : cutTexts(m_dialog) + cutViewTexts(m_dialog))
+        for (const QString& f : cutTexts(m_dialog) + cutViewTexts(m_dialog, &counts))
             note(f);
         for (const QString& f : offScreen(m_dialog))
             note(f);
@@ -1211,8 +1246,9 @@ QTreeWidgetItem* treeNodeAt(QTreeWidget* tree, const QList<int>& path)
     return node;
 }
 
-// A project of one screen in a window in the English interface.
-void englishProject(MainWindow& w)
+// A project of one screen in a window in the English interface, or in the
+// Chinese one switched to afterwards.
+void englishProject(MainWindow& w, bool english = true)
 {
     w.form().action_english->trigger();
     for (auto [name, kind] : { std::pair { "Main", 0 }, { "Popup", 1 }, { "Keys", 2 } }) {
@@ -1256,11 +1292,13 @@ void englishProject(MainWindow& w)
     // The tree's rebuild after a project is read is one of the window's own slots.
     QVERIFY(QMetaObject::invokeMethod(&w, "openPro_reTreeCtl"));
     QVERIFY(QMetaObject::invokeMethod(&w, "setupToolBars"));
+    if (!english)
+        w.form().action_chinese->trigger();
 }
 
 // A saved project of one screen on a panel model with a protocol, opened
 // again, so that the compile runs without asking to save first.
-void compilableProject(MainWindow& w, const QString& file)
+void compilableProject(MainWindow& w, const QString& file, bool english)
 {
     w.form().action_english->trigger();
     QVERIFY(QMetaObject::invokeMethod(&w, "newProjectData"));
@@ -1288,6 +1326,16 @@ void compilableProject(MainWindow& w, const QString& file)
     w.createopenprodlg(file);
     QCOMPARE(w.session().scenes().size(), 1);
     QVERIFY(!w.session().isModified());
+    if (!english)
+        w.form().action_chinese->trigger();
+}
+
+// The rows of a case in both interface languages.
+void inBothLanguages()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("English") << true;
+    QTest::newRow("Chinese") << false;
 }
 
 } // namespace
@@ -1310,6 +1358,7 @@ class TestEnglishDialogs : public QObject
     // looked at.
     Placements m_placements;
     int m_states = 0;
+    ViewCounts m_views;
     int m_walking = 0;
     // Address buttons pressed for each area: on while the address walk runs;
     // the area the next address dialog takes and how many it offered.
@@ -1320,6 +1369,25 @@ class TestEnglishDialogs : public QObject
     // The fields so walked and the addresses so taken, by area.
     int m_fields = 0;
     QSet<QString> m_taken;
+    // The catalogues a case in the Chinese interface took away.
+    QList<QTranslator*> m_removed;
+    bool m_chinese = false;
+
+    // The interface language of a case. The Chinese one takes away the
+    // test's English catalogue and any a window's language switch left
+    // installed, until the case ends.
+    void runIn(bool english)
+    {
+        if (english)
+            return;
+        m_chinese = true;
+        bEnglishUi = 0;
+        QCoreApplication::removeTranslator(&m_catalogue);
+        m_removed
+            = QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+        for (QTranslator* t : std::as_const(m_removed))
+            QCoreApplication::removeTranslator(t);
+    }
 
 private slots:
     void initTestCase()
@@ -1366,13 +1434,28 @@ private slots:
         m_cut.clear();
         m_placements.clear();
         m_states = 0;
+        m_views = {};
         m_fields = 0;
         m_taken.clear();
+    }
+    void cleanup()
+    {
+        if (!m_chinese)
+            return;
+        m_chinese = false;
+        for (QTranslator* t : std::as_const(m_removed)) {
+            QCoreApplication::removeTranslator(t);
+            QCoreApplication::installTranslator(t);
+        }
+        m_removed.clear();
+        QCoreApplication::installTranslator(&m_catalogue);
+        bEnglishUi = 1;
     }
 
     void treeNodeDialogs_data()
     {
         QTest::addColumn<int>("node");
+        QTest::addColumn<bool>("english");
         for (auto [name, node] : std::initializer_list<std::pair<const char*, ProjectTree::Node>> {
                  { "parameters", ProjectTree::Parameters },
                  { "panel status", ProjectTree::PanelStatus },
@@ -1381,12 +1464,16 @@ private slots:
                  { "languages", ProjectTree::Languages },
                  { "global macro", ProjectTree::GlobalMacro },
                  { "init macro", ProjectTree::InitMacro },
-                 { "bit alarms (not built)", ProjectTree::BitAlarms } })
-            QTest::newRow(name) << int(node);
+                 { "bit alarms (not built)", ProjectTree::BitAlarms } }) {
+            QTest::addRow("%s English", name) << int(node) << true;
+            QTest::addRow("%s Chinese", name) << int(node) << false;
+        }
     }
     void treeNodeDialogs()
     {
         QFETCH(int, node);
+        QFETCH(bool, english);
+        runIn(english);
         ProjectSession session;
         session.setOpen(true);
         ProjectTree tree(true);
@@ -1399,8 +1486,11 @@ private slots:
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
 
+    void portAndProtocolDialogs_data() { inBothLanguages(); }
     void portAndProtocolDialogs()
     {
+        QFETCH(bool, english);
+        runIn(english);
         ProjectSession session;
         session.setOpen(true);
         session.settings()->sComPorts = QStringLiteral("COM1/COM2");
@@ -1444,13 +1534,16 @@ private slots:
     // commands of the menus on a saved project: what the compile writes into
     // the message pane and every dialog the commands open. No panel is
     // needed: each dialog is looked at and closed.
+    void buildAndTransferCommands_data() { inBothLanguages(); }
     void buildAndTransferCommands()
     {
+        QFETCH(bool, english);
+        runIn(english);
         // A work folder of its own: the saved project must not enter the
         // recent files that the other walks open.
         QTemporaryDir home;
         qputenv("PANELWEFT_HOME", home.path().toUtf8());
-        walkBuildAndTransfer(home.filePath(QStringLiteral("walk.pnw")));
+        walkBuildAndTransfer(home.filePath(QStringLiteral("walk.pnw")), english);
         qputenv("PANELWEFT_HOME", m_home.path().toUtf8());
         if (QTest::currentTestFailed())
             return;
@@ -1468,15 +1561,21 @@ private slots:
     void statusBarShowsItsFieldsWhole_data()
     {
         QTest::addColumn<QSize>("screen"); // in the window's own pixels
-        for (const TargetScreen& s : kTargetScreens)
-            QTest::newRow(s.name) << QSize(int(s.pixels.width() / s.factor),
+        QTest::addColumn<bool>("english");
+        for (const TargetScreen& s : kTargetScreens) {
+            const QSize size(int(s.pixels.width() / s.factor),
                 int((s.pixels.height() - 40 * s.factor) / s.factor));
+            QTest::addRow("%s English", s.name) << size << true;
+            QTest::addRow("%s Chinese", s.name) << size << false;
+        }
     }
     void statusBarShowsItsFieldsWhole()
     {
         QFETCH(QSize, screen);
+        QFETCH(bool, english);
+        runIn(english);
         MainWindow w;
-        englishProject(w);
+        englishProject(w, english);
         w.resize(screen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -1774,6 +1873,7 @@ private slots:
             QVERIFY(walkPalette(w) > 20);
         });
         QVERIFY(m_shown.size() > 40);
+        metEverySortOfView();
         for (const char* dialog : { "QChartDlg", "QDataGroup", "qFlowBlock", "QImageShowDlg" })
             QVERIFY2(m_shown.contains(QLatin1String(dialog)), dialog);
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
@@ -1803,6 +1903,7 @@ private slots:
         bEnglishUi = 1;
         QCoreApplication::installTranslator(&m_catalogue);
         QVERIFY(m_shown.size() > 120);
+        metEverySortOfView();
         QVERIFY2(noneFound(m_found), qPrintable(m_found.join('\n')));
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
@@ -1900,9 +2001,13 @@ private slots:
     }
 
     // Dialogs that open from inside another dialog: the macro list entries,
-    // a data transfer row and a screen's macro binding.
+    // a data transfer row, a screen's macro binding and the macro editor's
+    // find box, which stays open beside the editor.
+    void entryDialogs_data() { inBothLanguages(); }
     void entryDialogs()
     {
+        QFETCH(bool, english);
+        runIn(english);
         QVector<ScriptRecord> records;
         MacroBinding binding;
         binding.context.records = &records;
@@ -1917,15 +2022,18 @@ private slots:
         // The password prompts of a protected project file and of an upload
         // from a panel that asks for one.
         QFilePassWordDlg filePassword(QStringLiteral("secret"), nullptr);
-        PasswordDlg uploadPassword(nullptr, true);
-        const QStringList found = chineseTexts(global) + chineseTexts(init) + chineseTexts(row)
-            + chineseTexts(screenMacro) + chineseTexts(filePassword) + chineseTexts(uploadPassword);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+        PasswordDlg uploadPassword(nullptr, english);
+        FindDialog find;
+        const std::initializer_list<QDialog*> dialogs { &global, &init, &row, &screenMacro,
+            &filePassword, &uploadPassword, &find };
+        QStringList found;
+        for (QDialog* d : dialogs)
+            found += foreignTexts(*d, english);
+        QVERIFY2(noneFound(found), qPrintable(found.join('\n')));
         QStringList cut;
-        for (QDialog* d : std::initializer_list<QDialog*> {
-                 &global, &init, &row, &screenMacro, &filePassword, &uploadPassword })
+        for (QDialog* d : dialogs)
             cut += cutTextsOnEveryPage(*d);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        QVERIFY2(noneFound(cut), qPrintable(cut.join('\n')));
     }
 
     // The screen and window dialogs are made before the interface language
@@ -1985,7 +2093,20 @@ private:
             found << QStringLiteral("at 1.5: ") + text;
         found << unscaledWidgets(one, m_placements);
         m_cut = found;
-        qInfo("%d states of the dialogs looked at", m_states);
+        qInfo("%d states of the dialogs looked at; %d header sections, %d list items, %d tabs, "
+              "%d read-only fields and %d previews held to their room",
+            m_states, m_views.headers, m_views.listItems, m_views.tabs, m_views.fields,
+            m_views.previews);
+    }
+
+    // A walk of many dialogs that met no header, list item, tab or preview
+    // has lost its way to them.
+    void metEverySortOfView()
+    {
+        QVERIFY2(m_views.headers > 0, "no header section walked");
+        QVERIFY2(m_views.listItems > 0, "no list item walked");
+        QVERIFY2(m_views.tabs > 0, "no tab walked");
+        QVERIFY2(m_views.previews > 0, "no preview walked");
     }
 
     // Each address button of a dialog shown, on every page, with the check
@@ -2107,12 +2228,28 @@ private:
             if (m_picking)
                 pickEveryArea(d, name);
             m_states += walk.states;
+            m_views += walk.counts;
             return int(QDialog::Rejected);
         });
         Prompter::setBoxHandler([this](const PromptRequest& r) {
             m_boxes << r.text;
             if (foreign(r.text) || foreign(r.title))
                 m_found << QStringLiteral("box: ") + r.title + QStringLiteral(" ") + r.text;
+            // The box as the prompter shows it fits the screens too. Qt's
+            // box does not follow the dialogs' factor: it is measured where
+            // the platform alone scales.
+            if (DialogScaler::screenDpiFactor() == 1.0) {
+                QMessageBox box(r.icon, r.title, r.text, r.buttons);
+                for (auto it = r.buttonTexts.cbegin(); it != r.buttonTexts.cend(); ++it) {
+                    if (QAbstractButton* b = box.button(it.key()))
+                        b->setText(it.value());
+                }
+                box.show();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                for (const QString& f : offScreen(box) + cutTexts(box))
+                    m_cut << QStringLiteral("box \"%1\": %2").arg(r.text.left(60), f);
+                box.hide();
+            }
             for (QMessageBox::StandardButton b : { QMessageBox::Cancel, QMessageBox::No })
                 if (r.buttons & b)
                     return b;
@@ -2137,10 +2274,10 @@ private:
         return parts.isEmpty() ? QStringLiteral("no help") : parts.join(' ');
     }
 
-    void walkBuildAndTransfer(const QString& file)
+    void walkBuildAndTransfer(const QString& file, bool english)
     {
         MainWindow w;
-        compilableProject(w, file);
+        compilableProject(w, file, english);
         if (QTest::currentTestFailed())
             return;
         w.form().action_compile->trigger();
