@@ -26,6 +26,7 @@
 #include "ui_qnewprojectwizard.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +122,34 @@ void shot(QWidget& window)
     window.grab().save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
+// What of a window, shown on a screen of the size given, passes the screen:
+// the least size its parts ask for, the window itself and its status bar's
+// fields.
+QStringList pastTheScreen(QMainWindow& w, const QSize& screen)
+{
+    QStringList found;
+    const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+    if (least.height() > screen.height() || least.width() > screen.width())
+        found << QStringLiteral("the window needs at least %1 x %2")
+                     .arg(least.width())
+                     .arg(least.height());
+    if (w.height() > screen.height() || w.width() > screen.width())
+        found << QStringLiteral("the window is %1 x %2").arg(w.width()).arg(w.height());
+    for (QWidget* field : w.statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!field->isVisible() || field->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QRect at(field->mapTo(&w, QPoint()), field->size());
+        if (!QRect(QPoint(), screen).contains(at))
+            found << QStringLiteral("%1 at %2,%3 %4x%5 passes the screen")
+                         .arg(QLatin1String(field->metaObject()->className()))
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(at.width())
+                         .arg(at.height());
+    }
+    return found;
+}
+
 void newProject(MainWindow& w, const QString& folder)
 {
     Prompter::setDialogHandler([&](QDialog& d) {
@@ -165,6 +194,8 @@ private slots:
     void windowFitsTheScreenWithAProject_data();
     void windowFitsTheScreenWithAProject();
     void paletteCaptionsTakeClicks();
+    void windowFitsTheScreenInEveryView_data();
+    void windowFitsTheScreenInEveryView();
 
 private:
     QTemporaryDir* m_home = nullptr;
@@ -601,26 +632,69 @@ void TestTextsReachable::windowFitsTheScreenWithAProject()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QTest::qWait(0);
     shot(w);
-    QStringList found;
-    const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
-    if (least.height() > screen.height() || least.width() > screen.width())
-        found << QStringLiteral("the window needs at least %1 x %2")
-                     .arg(least.width())
-                     .arg(least.height());
-    if (w.height() > screen.height() || w.width() > screen.width())
-        found << QStringLiteral("the window is %1 x %2").arg(w.width()).arg(w.height());
-    for (QWidget* field : w.statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!field->isVisible() || field->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        const QRect at(field->mapTo(&w, QPoint()), field->size());
-        if (!QRect(QPoint(), screen).contains(at))
-            found << QStringLiteral("%1 at %2,%3 %4x%5 passes the screen")
-                         .arg(QLatin1String(field->metaObject()->className()))
-                         .arg(at.x())
-                         .arg(at.y())
-                         .arg(at.width())
-                         .arg(at.height());
+    const QStringList found = pastTheScreen(w, screen);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+}
+
+void TestTextsReachable::windowFitsTheScreenInEveryView_data()
+{
+    everyScreenInBothLanguages();
+}
+
+// Every entry of the View menu turned on in turn, each tool bar, dock and
+// the status bar, until all show, then each turned off again: in every view
+// the window with a project keeps to the screen, and so does every other
+// window shown.
+void TestTextsReachable::windowFitsTheScreenInEveryView()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, english);
+    MainWindow w;
+    if (english)
+        w.form().action_english->trigger();
+    w.resize(screen);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    newProject(w, m_home->path());
+    QList<QAction*> views;
+    for (QAction* a : w.form().menu_look->actions()) {
+        if (a->isCheckable() && !a->menu())
+            views << a;
     }
+    QVERIFY(views.size() >= 6);
+    QStringList found;
+    const auto look = [&](const QString& view) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QTest::qWait(0);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || top->inherits("QMenu") || top->inherits("QToolTip"))
+                continue;
+            QStringList past;
+            if (top == &w) {
+                past = pastTheScreen(w, screen);
+            } else {
+                const QRect at = top->frameGeometry();
+                if (!QRect(QPoint(), screen).contains(at))
+                    past << QStringLiteral("%1 at %2,%3 %4x%5")
+                                .arg(QLatin1String(top->metaObject()->className()))
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(at.width())
+                                .arg(at.height());
+            }
+            for (const QString& p : std::as_const(past))
+                found << view + QStringLiteral(": ") + p;
+        }
+    };
+    look(QStringLiteral("as opened"));
+    for (bool on : { true, false }) {
+        for (QAction* view : std::as_const(views)) {
+            if (view->isChecked() != on)
+                view->trigger();
+            look(view->text().simplified() + (on ? QStringLiteral(" on") : QStringLiteral(" off")));
+        }
+    }
+    shot(w);
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
