@@ -90,7 +90,7 @@ void downloadTrd::run()
     say(text("Start Download", "开始下载"));
     emit signalProgress(0);
     if (!m_job.modelKnown) {
-        say(text("The panel model \"%1\" is not in the model catalogue; the download is refused",
+        say(text("The panel model \"%1\" is not in the model catalog; the download is refused",
                 "触摸屏型号\"%1\"不在型号目录中，拒绝下载")
                 .arg(m_job.modelName),
             false);
@@ -108,7 +108,7 @@ void downloadTrd::run()
     m_rebuilt = {};
     m_systemFile.clear();
     if (m_cancel)
-        say(text("Download cancelled", "下载已取消"), false);
+        say(text("Download canceled", "下载已取消"), false);
     else if (done)
         m_succeeded = true;
 }

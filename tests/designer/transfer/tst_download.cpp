@@ -763,7 +763,7 @@ private slots:
         QVERIFY(t.elapsed() < 5000);
         QCoreApplication::processEvents();
         QVERIFY(!w.succeeded());
-        QVERIFY(run.lines.contains("Download cancelled"));
+        QVERIFY(run.lines.contains("Download canceled"));
         QVERIFY(!run.lines.contains("Download Finished"));
         QVERIFY(!panel.events().contains("cmd 1B"));
     }

@@ -174,7 +174,7 @@ private slots:
         dlg.EditFilePath_2->setText(upload.fileName());
         dlg.EditFileName_2->setText(dir.filePath("a/b/p.pnw"));
         dlg.findChild<QPushButton*>("StartUncompress")->click();
-        QVERIFY(texts.contains("Whether to create the path"));
+        QVERIFY(texts.contains("Create the path?"));
         QVERIFY(!QFileInfo::exists(dir.filePath("a")));
         QVERIFY2(texts.last().contains("cannot be created"), qPrintable(texts.join('\n')));
         Prompter::reset();
