@@ -1526,6 +1526,7 @@ private slots:
             walkMenus(w);
         });
         QVERIFY(m_shown.size() > 60);
+        metEverySortOfView();
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }

@@ -693,8 +693,10 @@ void TestTextsReachable::windowFitsTheScreenInEveryView()
                 view->trigger();
             look(view->text().simplified() + (on ? QStringLiteral(" on") : QStringLiteral(" off")));
         }
+        // Everything on.
+        if (on)
+            shot(w);
     }
-    shot(w);
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
