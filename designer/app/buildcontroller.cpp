@@ -209,7 +209,7 @@ bool BuildController::startCompile()
     if (m_session.isModified()) {
         PromptRequest ask;
         ask.title = text("Prompt", "提示");
-        ask.text = text("need to save current project before compiled,yes or no?",
+        ask.text = text("The project must be saved before it is compiled, save it now?",
             "编译之前要保存当前工程，是否保存？");
         ask.buttons = QMessageBox::Ok | QMessageBox::Cancel;
         ask.buttonTexts.insert(QMessageBox::Ok, text("OK", "确定"));
@@ -654,8 +654,8 @@ void BuildController::setUsbDriver()
             AppPaths::programDir())) {
         PromptRequest box;
         box.icon = QMessageBox::Warning;
-        box.text = text("Update usb driver %1 failed,please Update operation again",
-            "更新usb驱动 %1 失败，请重新更新操作！")
+        box.text = text("Updating the USB driver %1 failed, please update again",
+            "更新USB驱动 %1 失败，请重新更新操作！")
                        .arg(QStringLiteral("zudusb"));
         box.buttonTexts.insert(QMessageBox::Ok, text("OK", "确定"));
         Prompter::ask(m_parent, box);

@@ -9,9 +9,11 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolBar>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -78,6 +80,54 @@ QLabel* makeCaption(QWidget* page, int cell)
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+// A caption stands as part of the button above it: a click on it is a
+// click on the button.
+class CaptionClicks : public QObject
+{
+public:
+    CaptionClicks(QLabel* caption, QPushButton* button)
+        : QObject(caption)
+        , m_button(button)
+    {
+        caption->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+            return m_pressed;
+        }
+        if (event->type() == QEvent::MouseButtonRelease && m_pressed) {
+            m_pressed = false;
+            auto* caption = static_cast<QWidget*>(watched);
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            if (caption->rect().contains(at) && m_button->isEnabled())
+                m_button->click();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPushButton* m_button;
+    bool m_pressed = false;
+};
+
+// The button a caption of a page stands under: the one whose bottom edge
+// meets the caption's top and whose middle lies within its width.
+QPushButton* buttonAbove(QWidget* page, const QLabel* caption)
+{
+    const QRect c = caption->geometry();
+    for (QPushButton* b : page->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = b->geometry();
+        if (std::abs(r.bottom() + 1 - c.top()) <= 2 && r.center().x() >= c.left()
+            && r.center().x() <= c.right())
+            return b;
+    }
+    return nullptr;
 }
 
 // Makes the page (and the widget it lies on) tall enough for its rows.
@@ -166,6 +216,11 @@ ControlPalette::ControlPalette(
             ++cell;
         }
         fitRows(page, cell);
+        // The captions the page held already and those just made.
+        for (QLabel* caption : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (QPushButton* b = buttonAbove(page, caption))
+                new CaptionClicks(caption, b);
+        }
     }
 
     // The Control menu's own entries go before its submenus.

@@ -104,7 +104,7 @@ void LanguageSwitcher::setTexts(MainWindow* w, bool e)
     if (w->parts().projectDock)
         w->parts().projectDock->setWindowTitle(pick(e, "Window", "窗口"));
     if (w->parts().toolBoxDock)
-        w->parts().toolBoxDock->setWindowTitle(pick(e, "ToolBar", "工具栏"));
+        w->parts().toolBoxDock->setWindowTitle(pick(e, "Toolbar", "工具栏"));
     if (w->parts().projectPage)
         w->parts().projectPage->setWindowTitle(pick(e, "System Parameters", "系统参数"));
     if (w->parts().projectTabs)
@@ -114,7 +114,7 @@ void LanguageSwitcher::setTexts(MainWindow* w, bool e)
         w->parts().toolBoxTabs->setTabText(1, pick(e, "Basic Control", "基本控件"));
     }
     if (w->parts().messageDock)
-        w->parts().messageDock->setWindowTitle(pick(e, "InfoOutput", "信息输出"));
+        w->parts().messageDock->setWindowTitle(pick(e, "Information Output", "信息输出"));
 
     if (w->parts().undoAction) {
         w->parts().undoAction->setText(pick(e, "Undo", "撤销"));

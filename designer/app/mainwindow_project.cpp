@@ -395,13 +395,13 @@ void MainWindow::createopenprodlg(const QString& path)
         return;
     case ProjectDocument::OpenError::Header:
         box(this, QMessageBox::Information, pick("Error", "错误"),
-            pick("No", "不是") + QStringLiteral("*.pnw")
-                + pick("Support file format,perhaps project file have destroy",
+            pick("Not a ", "不是") + QStringLiteral("*.pnw")
+                + pick(" file of a supported format, or the project file is damaged",
                     "支持的文件格式，或者工程文件已损坏"));
         return;
     case ProjectDocument::OpenError::Newer:
         box(this, QMessageBox::Information, pick("Error", "错误"),
-            pick("The Configuration is highter software release created,please upload thr software",
+            pick("The project was made by a newer software release, please update the software",
                 "该组态是高版本软件生成，请将软件升级到最新版本"));
         return;
     case ProjectDocument::OpenError::Password:

@@ -312,7 +312,11 @@ void MainWindow::createDocks()
     const double f = DialogScaler().dpiFactor();
     m_parts.toolBoxDock->setMaximumWidth(scaled(f, 370));
     m_parts.toolBoxDock->setMinimumWidth(scaled(f, 310));
-    m_parts.toolBoxDock->setMinimumHeight(scaled(f, 450));
+    // The palette pages scroll; a taller least height made the window, with
+    // four rows of tool bars and the message dock, taller than a 1366 x 768
+    // screen or a 1920 x 1080 one at 150 %, where nothing but the window's
+    // least size holds it without a window manager.
+    m_parts.toolBoxDock->setMinimumHeight(scaled(f, 300));
     m_parts.projectDock->setMinimumWidth(scaled(f, 190));
     m_parts.toolBoxDock->setFloating(false);
     m_parts.toolBoxDock->hide();

@@ -307,7 +307,7 @@ void MainWindow::tree_modifylogoscreen()
         = m_session->settings()->nStartMode != 0 && !m_session->settings()->startImages.isEmpty();
     m_parts.logoDialog->setWindowTitle(on
             ? tr(english() ? "Modify/Delete start screen" : "修改/删除启动画面")
-            : tr(english() ? "Add StartScreen" : "添加启动画面"));
+            : tr(english() ? "Add start screen" : "添加启动画面"));
     if (Prompter::execDialog(*m_parts.logoDialog) != QDialog::Accepted)
         return;
     setProjectModified();
@@ -432,7 +432,7 @@ void MainWindow::handleCreateHisdatalog()
         return;
     if (!m_session->systemParameters()->dataLogs.isEmpty()) {
         Prompter::warning(this,
-            tr(english() ? "Date collection has full,plese deleted and built"
+            tr(english() ? "No more data logs can be added; please delete one before adding another"
                          : "已经达到最大数据采集数量，请删除后再新建。"));
         return;
     }

@@ -294,30 +294,30 @@ QList<ProjectTreeController::MenuEntry> ProjectTreeController::menuEntries(QTree
     }
     if (m_tree.parentNode(node->parent()) == ProjectTree::Connections) {
         add(text("Open", "打开"), [this] { openCurProtocol(); });
-        add(text("delete", "删除"), [this] { delProtocol(); });
+        add(text("Delete", "删除"), [this] { delProtocol(); });
         return entries;
     }
     switch (self) {
     case ProjectTree::Alarms:
-        add(text("Add AlarmLogin", "新增报警登录"), request(Request::AddAlarm));
+        add(text("Add Alarm", "新增报警登录"), request(Request::AddAlarm));
         return entries;
     case ProjectTree::Macros:
-        add(text("AddMacro", "添加宏指令"), [this] { slotAddMacro(); });
-        add(text("Open MacroEdit", "打开宏指令编辑器"), [this] { slotOpenMacro(); });
+        add(text("Add Macro", "添加宏指令"), [this] { slotAddMacro(); });
+        add(text("Open Macro Editor", "打开宏指令编辑器"), [this] { slotOpenMacro(); });
         return entries;
     case ProjectTree::Screens:
-        add(text("NewScreen", "新建画面"), request(Request::NewScreen));
+        add(text("New Screen", "新建画面"), request(Request::NewScreen));
         return entries;
     case ProjectTree::StartScreen: {
         const ProjectSettings* s = m_session.settings();
         const bool on = s && s->nStartMode != 0 && !s->sStartPicture.isEmpty();
         add(on ? text("Modify/delete start screen", "修改/删除启动画面")
-               : text("Add StartScreen", "添加启动画面"),
+               : text("Add Start Screen", "添加启动画面"),
             request(Request::StartScreen));
         return entries;
     }
     case ProjectTree::Windows:
-        add(text("NewWindow", "新建窗口"), request(Request::NewWindow));
+        add(text("New Window", "新建窗口"), request(Request::NewWindow));
         return entries;
     case ProjectTree::Keyboards:
         add(text("Add Custom Keyboard", "添加自定义键盘"), request(Request::ImportKeyboards));
@@ -327,7 +327,7 @@ QList<ProjectTreeController::MenuEntry> ProjectTreeController::menuEntries(QTree
         add(text("New Recipe", "新建配方"), request(Request::NewRecipe));
         return entries;
     case ProjectTree::DataCollection:
-        add(text("New DataCollect", "新建数据采集"), request(Request::NewDataLog));
+        add(text("New Data Collection", "新建数据采集"), request(Request::NewDataLog));
         return entries;
     default:
         break;
@@ -352,7 +352,7 @@ QList<ProjectTreeController::MenuEntry> ProjectTreeController::menuEntries(QTree
     } else if (parent == ProjectTree::Keyboards) {
         emit requested(Request::SelectEntry, node, -1);
         add(text("Open(&O)", "打开(&O)"), request(Request::OpenKeyboard));
-        add(text("Delete KeyBoard(&D)", "删除键盘(&D)"), request(Request::DeleteKeyboard));
+        add(text("Delete Keyboard(&D)", "删除键盘(&D)"), request(Request::DeleteKeyboard));
         add(text("Property(&P)", "属性(&P)"), request(Request::KeyboardProperty));
     } else if (parent == ProjectTree::Recipes || parent == ProjectTree::DataCollection) {
         const bool recipe = parent == ProjectTree::Recipes;
@@ -566,7 +566,7 @@ void ProjectTreeController::addMacroRecord(bool macro)
         return;
     AddLib prompt(records, m_parent);
     prompt.setWindowTitle(
-        macro ? text("AddMacro", "添加宏指令") : text("Add FuncLib", "添加函数库"));
+        macro ? text("Add Macro", "添加宏指令") : text("Add Function Library", "添加函数库"));
     if (Prompter::execDialog(prompt) != QDialog::Accepted)
         return;
     ScriptRecord record = MacroEdit::newMacro(prompt.name);

@@ -87,7 +87,7 @@ void qNewProDlgEx::showPage(int page)
     m_linkPage->setVisible(page == 1);
     m_startPage->setVisible(page == 2);
     static const char* const titles[][2] = { { "New Project", "新项目" },
-        { "Communications Link", "通信连接" }, { "StartScreen Set", "启动画面设置" } };
+        { "Communications Link", "通信连接" }, { "Start Screen Set", "启动画面设置" } };
     setWindowTitle(tr2(titles[page][0], titles[page][1]));
     ui->pushButton_Next->setVisible(page != 2);
     ui->pushButton_Pre->setVisible(page != 0);

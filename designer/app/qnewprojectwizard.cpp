@@ -86,7 +86,7 @@ QNewProjectWizard::QNewProjectWizard(QWidget* parent)
     ui->groupBox_2->setTitle(en ? QStringLiteral("Model parameter:") : QStringLiteral("模型参数:"));
     ui->label_9->setText(en ? QStringLiteral("Model Size:") : QStringLiteral("模型大小:"));
     ui->label_10->setText(en ? QStringLiteral("Resolution:") : QStringLiteral("分辨率:"));
-    ui->label_11->setText(en ? QStringLiteral("Colour:") : QStringLiteral("颜色:"));
+    ui->label_11->setText(en ? QStringLiteral("Color:") : QStringLiteral("颜色:"));
     ui->label_12->setText(en ? QStringLiteral("User memory:") : QStringLiteral("用户存储:"));
     ui->label_18->setText(en ? QStringLiteral("Memory space:") : QStringLiteral("存储空间:"));
     ui->label_13->setText(en ? QStringLiteral("Supply power:") : QStringLiteral("电源供应:"));

@@ -808,7 +808,7 @@ void QTreeCtrlNewScreenDlg::InitScreenDlg()
         = m_context && m_context->projectDirection ? m_context->projectDirection() : 1;
     comboBox_DisModel->setCurrentIndex(directionIndex(direction));
     prepareCommon(true, nullptr);
-    setWindowTitle(text("NewScreen", "新建画面"));
+    setWindowTitle(text("New Screen", "新建画面"));
     DrawStaticTexts();
 }
 
@@ -1143,7 +1143,7 @@ void SceneNameDialog::on_pushButton_ok_clicked()
                 "画面名字不可以为空，请输入一个名字");
             Prompter::ask(this, r);
         } else {
-            r.text = pick("Screen name can not empty,please input a name",
+            r.text = pick("The screen name cannot be empty, please enter a name",
                 "画面名字不可以为空，请输入一个名字");
             r.buttonTexts.insert(QMessageBox::Ok, pick("OK", "确定"));
             Prompter::ask(nullptr, r);

@@ -248,7 +248,7 @@ void SceneListController::addScreen()
     if (!m_session.isOpen() || !dialog || sceneLimitReached())
         return;
     shell().prepareDialog(SceneListShell::NewScreen);
-    dialog->setWindowTitle(pick("NewScreen", "新建画面"));
+    dialog->setWindowTitle(pick("New Screen", "新建画面"));
     if (Prompter::execDialog(*dialog) != QDialog::Accepted)
         return;
     const SceneForm form = dialog->form();

@@ -1,6 +1,8 @@
 #include "base/prompter.h"
 
 #include "base/fieldlimits.h"
+#include "base/headerfit.h"
+#include "base/previewfit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -117,6 +119,10 @@ QString Prompter::saveFileName(
 int Prompter::execDialog(QDialog& dialog)
 {
     const FieldLimits limits(dialog);
+    // Column texts whole, whatever widths the dialog's form gave them, and
+    // previews whole, whatever their scenes grow to.
+    HeaderFit::keep(&dialog);
+    PreviewFit::keep(&dialog);
     if (handlers().dialog)
         return handlers().dialog(dialog);
     return runModal(dialog);

@@ -15,6 +15,9 @@ inline QString pick(bool english, const char* en, const char* zh)
     return QString::fromUtf8(english ? en : zh);
 }
 
+// Three texts where a flag and two were meant: a text would pass for the flag.
+QString pick(const char*, const char*, const char*) = delete;
+
 // The same in the interface language in force.
 inline QString pick(const char* en, const char* zh)
 {

@@ -14,13 +14,13 @@ namespace {
 bool isStatusOrControl(const QString& description)
 {
     static const char* const descriptions[] = {
-        "HMI state-current screen Num  addr",
-        "HMI state-current formual Num addr",
-        "HMI state-corrent user grade addr",
-        "PLC control-switchover currnet screen addr",
-        "PLC control-control change the recipe addr",
-        "PLC control-control write recipe addr",
-        "PLC control-control change current user level addr",
+        "HMI state - current screen number addr",
+        "HMI state - current recipe number addr",
+        "HMI state - current user level addr",
+        "PLC control - switch current screen addr",
+        "PLC control - change recipe addr",
+        "PLC control - write recipe addr",
+        "PLC control - change current user level addr",
         "HMI状态-当前画面编号 地址",
         "HMI状态-当前配方编号 地址",
         "HMI状态-当前用户等级 地址",
@@ -92,7 +92,7 @@ Result run(const Input& in)
             if (auto* control = dynamic_cast<QItemGroup*>(record.item))
                 kindName = control->displayName();
         }
-        const QString where = record.item ? location : tr("ZozIzidorid ", "工程管理器 ");
+        const QString where = record.item ? location : tr("Project Manager ", "工程管理器 ");
         const auto report = [&](const QString& text) {
             result.rows.append({ text, record.item, record.scene });
         };
@@ -102,9 +102,9 @@ Result run(const Input& in)
             AddrInfo& a = *e.addr;
             if (a.sText.isEmpty()) {
                 report(QStringLiteral("error:")
-                    + (record.item ? location : tr("Project supervisor", "工程管理器 "))
+                    + (record.item ? location : tr("Project Manager ", "工程管理器 "))
                     + QStringLiteral("-") + kindName + e.description
-                    + tr("Input error", "输入有误"));
+                    + tr(" Input error", "输入有误"));
                 continue;
             }
             bool valid = in.valid && in.valid(a.sText, e.kind);
@@ -130,16 +130,16 @@ Result run(const Input& in)
                 a.bWord = quint8(e.kind);
             } else if (a.nSource != 0 || !numberOk || number <= in.addrRange) {
                 report(QStringLiteral("error:") + where + QStringLiteral("-") + kindName
-                    + QStringLiteral(": ") + e.description + tr("Input error", "输入有误"));
+                    + QStringLiteral(": ") + e.description + tr(" Input error", "输入有误"));
                 if (a.nSource != 0)
                     a.bWord = quint8(e.kind);
                 else if (repairInternal(a))
                     result.changed = true;
             } else {
                 report(QStringLiteral("error:") + where + QStringLiteral("-") + kindName
-                    + QStringLiteral(": ") + in.modelText + tr("model", "型号")
+                    + QStringLiteral(": ") + in.modelText + tr(" model", "型号")
                     + QStringLiteral(", ") + e.description
-                    + tr("maximum value cannot exceed: ", "值最大不能超过: ")
+                    + tr(" maximum value cannot exceed: ", "值最大不能超过: ")
                     + QString::number(in.addrRange));
             }
         }

@@ -79,7 +79,7 @@ bool check(CompileContext& ctx, const PictureBook& book)
                     "超过512KB，下位无法支持，请更换画面背景图"));
     }
     if (upload > m.UploadSize)
-        ctx.say(ctx.tr("The uploadfile is too big! The current configuration size is ",
+        ctx.say(ctx.tr("The upload file is too big! The current configuration size is ",
                     "上载文件过大！当前文件大小为")
                 + kb(upload) + QStringLiteral("KB，")
                 + ctx.tr("Over the maximum limit", "超过最大限制") + kb(m.UploadSize)

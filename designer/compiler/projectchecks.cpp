@@ -80,7 +80,7 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
                 return failure(ProjectCheckResult::Information,
                     head
                         + tr(english,
-                            "screen can't have more than %1 items,please delete some item",
+                            "screen can't have more than %1 items, please delete some items",
                             "画面，控件数量不能大于%1个，请删除一些控件")
                               .arg(maxControl),
                     s);
@@ -88,7 +88,7 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
                 return failure(ProjectCheckResult::Information,
                     head
                         + tr(english,
-                            "window can't have more than %1 items,please delete some item",
+                            "window can't have more than %1 items, please delete some items",
                             "窗口，控件数量不能大于%1个，请删除一些控件")
                               .arg(kMaxWindowControls),
                     s);

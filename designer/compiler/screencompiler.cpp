@@ -618,7 +618,7 @@ bool ScreenCompiler::writeScripts(ZudDrawScene* scene, int, int& records)
                                     "窗口:%1 窗口宏%2不存在或者未编译成功")
                                 .arg(scene->m_name, script)
                           : m_ctx
-                                .tr("Screen:%1 %2 macronot is not exist or compile failed",
+                                .tr("Screen:%1 %2 macro does not exist or its compile failed",
                                     "画面:%1 画面宏%2不存在或者未编译成功")
                                 .arg(scene->m_name, script));
     };

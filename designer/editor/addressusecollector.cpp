@@ -50,6 +50,17 @@ public:
     {
         return t.isEmpty() ? QString() : text(t.en, t.zh);
     }
+    // The parts of a description: run together in Chinese, a blank between
+    // them in English.
+    QString join(const QStringList& parts) const
+    {
+        QStringList shown;
+        for (const QString& part : parts) {
+            if (!part.trimmed().isEmpty())
+                shown << (m_english ? part.trimmed() : part);
+        }
+        return shown.join(m_english ? QStringLiteral(" ") : QString());
+    }
     void add(AddrInfo& address, const QString& description, int units = 1)
     {
         record.vUses.append(
@@ -77,7 +88,7 @@ AddrUseRecord systemRecord(const QVector<ZudDrawScene*>& scenes, SystemParameter
         for (const SystemAddressFields::Field& f : fields) {
             const bool after = f.group == Group::DataTransfer || f.group == Group::Recipe;
             if (f.enabled && after == afterMacros)
-                u.add(*f.address, u.text(f.prefix) + f.name + u.text(f.text), f.units);
+                u.add(*f.address, u.join({ u.text(f.prefix), f.name, u.text(f.text) }), f.units);
         }
     };
     addFields(false);
@@ -93,8 +104,8 @@ AddrUseRecord systemRecord(const QVector<ZudDrawScene*>& scenes, SystemParameter
             GlobalMacroInfo& macro = (*macros.globalMacros)[i];
             if (macro.bControlled)
                 u.add(macro.addr,
-                    u.text("Global macros", "全局宏") + QString::number(i)
-                        + u.text("control addr", "控制地址"));
+                    u.join({ u.text("Global macro", "全局宏") + QString::number(i),
+                        u.text("control addr", "控制地址") }));
         }
     }
     for (ZudDrawScene* scene : scenes) {
@@ -104,8 +115,8 @@ AddrUseRecord systemRecord(const QVector<ZudDrawScene*>& scenes, SystemParameter
             ScreenScript& script = scene->m_scripts[k];
             if (script.triggerMode == 1)
                 u.add(script.triggerAddress,
-                    scene->m_name + QStringLiteral("宏指令") + QString::number(k)
-                        + QStringLiteral("控制地址"));
+                    u.join({ scene->m_name, u.text("macro", "宏指令") + QString::number(k),
+                        u.text("control addr", "控制地址") }));
         }
     }
     addFields(true);

@@ -1,15 +1,19 @@
 #include "editor/controlpreviewdialog.h"
 
+#include "base/dialogscaler.h"
 #include "base/helptopic.h"
 #include "editor/formtools.h"
 #include "items/controlkind.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using namespace FormTools;
 
@@ -64,4 +68,19 @@ void ControlPreviewDialog::buildFrame(const Frame& frame)
 void ControlPreviewDialog::showHelp()
 {
     HelpTopic::open(ControlKinds::helpTopic(m_kind));
+}
+
+void ControlPreviewDialog::fitPreview(const QRectF& shown)
+{
+    if (!previewView || !previewView->scene() || shown.isEmpty())
+        return;
+    previewView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    previewView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const double f = DialogScaler::screenDpiFactor();
+    // A pixel of room around the frame against rounding.
+    const QSizeF room = QSizeF(previewView->viewport()->size() - QSize(2, 2)) / f;
+    const double k
+        = std::min({ 1.0, room.width() / shown.width(), room.height() / shown.height() });
+    previewView->setTransform(QTransform::fromScale(f * k, f * k));
+    previewView->scene()->setSceneRect(shown);
 }

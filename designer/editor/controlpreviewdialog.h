@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QRect>
+#include <QRectF>
 
 class QDialogButtonBox;
 class QGraphicsView;
@@ -54,6 +55,9 @@ protected:
     virtual void acceptForm() = 0;
     // Opens the help topic of the kind given at construction.
     virtual void showHelp();
+    // The preview view shows `shown` (in scene coordinates) whole and without
+    // scroll bars: at the screen's factor, scaled down where it is larger.
+    void fitPreview(const QRectF& shown);
 
 private:
     int m_kind;

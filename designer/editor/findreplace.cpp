@@ -56,7 +56,7 @@ QVector<TextRecord> collectTextEntries(
             bits.table.texts.append(system->bitAlarms.messages.at(i).sText);
         }
         const QString label
-            = english ? QStringLiteral("xondition alarm:") : QStringLiteral("条件报警:");
+            = english ? QStringLiteral("Condition alarm:") : QStringLiteral("条件报警:");
         for (int i = 0; i < system->condAlarms.records.size(); ++i) {
             for (int j = 0; j < 4; ++j) {
                 conditions.table.languages.append(j);

@@ -146,7 +146,7 @@ void ImageLibraryDialog::buildExtendedGallery()
         "注意:添加图库太小太大的不建议添加到图库，点击图片右键可以删掉图片"));
     pushButton->setText(UiLanguage::pick("Add custom library files", "添加自定义图库文件"));
     addmenu->setText(UiLanguage::pick("Add custom gallery directory", "添加自定义图库目录"));
-    changecolor->setText(UiLanguage::pick("Change gallery colour", "修改图库底色"));
+    changecolor->setText(UiLanguage::pick("Change gallery color", "修改图库底色"));
 }
 
 void ImageLibraryDialog::buildCustomGallery()

@@ -259,10 +259,10 @@ KeyboardImport::Refusal KeyboardImport::refusal(
         chosen << name;
     }
     if (project.scenes.size() + chosen.size() > SceneListRules::kMaxScenes)
-        return { pick("UserKeyboard Keyboard", "自定义键盘"),
+        return { pick("Custom Keyboard", "自定义键盘"),
             SceneListRules::sceneLimitMessage(bEnglishUi != 0) };
     if (freeNumbers(project.keyboardNodes, chosen.size()).size() < chosen.size())
-        return { pick("UserKeyboard Keyboard", "自定义键盘"),
+        return { pick("Custom Keyboard", "自定义键盘"),
             pick("No free keyboard number is left.", "没有可用的键盘编号。") };
     for (int index : ticked) {
         if (index < 0 || index >= m_contents.keyboards.size())

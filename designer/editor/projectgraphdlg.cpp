@@ -42,7 +42,7 @@ QMessageBox::StandardButton warn(QWidget* parent, const QString& message)
     PromptRequest r;
     r.icon = QMessageBox::Warning;
     r.text = message;
-    r.buttonTexts.insert(QMessageBox::Ok, text("Ok", "确定"));
+    r.buttonTexts.insert(QMessageBox::Ok, text("OK", "确定"));
     return Prompter::ask(parent, r);
 }
 

@@ -200,28 +200,28 @@ void ProjectTree::setLanguage(bool english)
         const char* zh;
     };
     static const NodeText texts[] = {
-        { StartScreen, "StartScreen", "启动画面" },
+        { StartScreen, "Start Screen", "启动画面" },
         { Keyboards, "Custom Keyboard", "自定义键盘" },
         { DataCollection, "Data Collection", "数据采集" },
         { Alarms, "Alarm Login", "报警登录" },
         { Screens, "Screen", "画面" },
         { Windows, "Window", "窗口" },
         { DataTransfer, "Data Transfer", "资料传输" },
-        { BitAlarms, "bitAlarm", "数位地址报警" },
-        { ConditionAlarms, "condAlarm", "条件报警" },
+        { BitAlarms, "Bit Alarm", "数位地址报警" },
+        { ConditionAlarms, "Condition Alarm", "条件报警" },
         { Recipes, "Recipe", "配方" },
         { SystemSettings, "System Settings", "系统设置" },
         { Connections, "Connection Settings", "连接设置" },
         { Root, "Settings", "设置" },
         { Macros, "Macro", "宏指令" },
-        { GlobalMacro, "GlobalMacro", "全局宏" },
-        { InitMacro, "InitMacro", "初始化宏" },
-        { Parameters, "sysProp", "参数设置" },
+        { GlobalMacro, "Global Macro", "全局宏" },
+        { InitMacro, "Init Macro", "初始化宏" },
+        { Parameters, "System Parameters", "参数设置" },
         { PanelStatus, "HMI Status", "HMI状态" },
-        { PlcControl, "plcCtrl", "PLC控制" },
-        { Clock, " clockSetting", "时钟" },
-        { FileProtection, " File Protect", "文件保护" },
-        { Languages, " Language", "语言设置" },
+        { PlcControl, "PLC Control", "PLC控制" },
+        { Clock, "Clock", "时钟" },
+        { FileProtection, "File Protection", "文件保护" },
+        { Languages, "Language", "语言设置" },
     };
     auto pick = [english](const char* en, const char* zh) {
         return english ? QString::fromUtf8(en) : QString::fromUtf8(zh);

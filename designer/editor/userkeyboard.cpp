@@ -1,6 +1,7 @@
 #include "editor/userkeyboard.h"
 
 #include "base/dialogscaler.h"
+#include "base/previewfit.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "editor/formtools.h"
@@ -246,18 +247,22 @@ void UserKeyboard::setButtonChecked(int id)
     if (!m_buttons || id < 0 || id >= m_checked.size() || !m_buttons->button(id))
         return;
     m_checked[id] = m_buttons->button(id)->isChecked();
-    if (m_checked.at(id))
+    if (m_checked.at(id)) {
         m_preview->setScene(m_import->keyboards().at(id));
-    else
+        PreviewFit::keep(m_preview);
+    } else {
         showFirstChecked();
+    }
 }
 
 void UserKeyboard::showFirstChecked()
 {
     m_preview->setScene(nullptr);
     const int first = int(m_checked.indexOf(true));
-    if (first >= 0)
+    if (first >= 0) {
         m_preview->setScene(m_import->keyboards().at(first));
+        PreviewFit::keep(m_preview);
+    }
 }
 
 QList<int> UserKeyboard::ticked() const

@@ -152,7 +152,7 @@ newGlobalScriptDlg::newGlobalScriptDlg(int mode, int index, QVector<GlobalMacroI
         ctrlgroupBox->setEnabled(false);
         m_ScriptCount->setValue(0);
     } else {
-        setWindowTitle(pick("Change GlobalMacro Property", "修改全局宏属性"));
+        setWindowTitle(pick("Change Global Macro Property", "修改全局宏属性"));
         const GlobalMacroInfo& g = m_list.at(m_index);
         libcmb->setCurrentIndex(
             libcmb->findText(g.sScript, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -199,7 +199,8 @@ void newGlobalScriptDlg::on_Ok_clicked()
         m_address.bWord = 0;
         addredit->setText(m_address.sText);
         if (m_address.nSource != 0) {
-            warn(this, pick("The controlled addr is momery addr! ", "控制地址必须为内部地址！"));
+            warn(this,
+                pick("The control addr must be an internal addr!", "控制地址必须为内部地址！"));
             return;
         }
     }
@@ -226,7 +227,7 @@ void newGlobalScriptDlg::on_Ok_clicked()
 
 void newGlobalScriptDlg::on_btn_new_clicked()
 {
-    m_binding.writeMacro(this, pick("AddMacro", "添加宏指令"));
+    m_binding.writeMacro(this, pick("Add Macro", "添加宏指令"));
     m_binding.refill(libcmb);
 }
 
@@ -334,7 +335,7 @@ void globalScriptDlg::on_table_itemPressed(QTableWidgetItem* item)
     menu.addAction(pick("Delete", "删除"), this, &globalScriptDlg::on_deletebtn_clicked);
     menu.addSeparator();
     menu.addAction(
-        pick("Open MacroEdit", "打开宏指令编辑器"), this, &globalScriptDlg::openScriptLib);
+        pick("Open Macro Editor", "打开宏指令编辑器"), this, &globalScriptDlg::openScriptLib);
     menu.exec(QCursor::pos());
 }
 
@@ -373,7 +374,7 @@ newInitScriptDlg::newInitScriptDlg(
         libcmb->setCurrentIndex(libcmb->findText(
             m_list.at(m_index).sScript, Qt::MatchExactly | Qt::MatchCaseSensitive));
     } else {
-        setWindowTitle(pick("New InitMacro", "新建初始化宏"));
+        setWindowTitle(pick("New Init Macro", "新建初始化宏"));
     }
 }
 

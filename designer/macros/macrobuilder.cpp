@@ -267,7 +267,9 @@ MacroBuilder::ProjectResult MacroBuilder::buildProject(
         if (m_cancelled)
             return fail(r.name);
         if (!r.isCompiled()) {
-            say(pick("not compile,pelease compile!!!", "没有编译，请先编译该条宏指令") + r.name, 2);
+            say(pick("Not compiled, please compile first: ", "没有编译，请先编译该条宏指令")
+                    + r.name,
+                2);
             return fail(r.name);
         }
         if (!ScriptRecord::isValidName(r.name)) {

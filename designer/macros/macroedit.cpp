@@ -71,7 +71,7 @@ MacroEdit::MacroEdit(const MacroEditContext& context, const QString& recordName,
     m_newVariable.addr.setDefault(false);
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowMaximizeButtonHint);
-    setWindowTitle(pick("MacroEdit", "宏指令编辑器"));
+    setWindowTitle(pick("Macro Editor", "宏指令编辑器"));
 
     treeTabs = new QTabWidget(this);
     treeTabs->setMinimumWidth(160);
@@ -105,7 +105,7 @@ MacroEdit::MacroEdit(const MacroEditContext& context, const QString& recordName,
     outputTabs->addTab(varTable, pick("Variable set", "变量设定"));
     outputTabs->setCurrentWidget(varTable);
     treeTabs->addTab(macroTree, pick("Macro", "宏"));
-    treeTabs->addTab(funcLibTree, pick("FuncLib", "函数库"));
+    treeTabs->addTab(funcLibTree, pick("Functions", "函数库"));
     treeTabs->setCurrentIndex(0);
 
     compiler = new MacroCmptrd(m_context.model, m_context.buildOptions);
@@ -167,7 +167,7 @@ void MacroEdit::createToolBar()
     actCompileAll = make("All Compile", "全部编译", {},
         icon("media-seek-forward", ":/standardtool/images/Hammer.svg"), none);
     actOutputWindow = make("Information/Variable Window", "信息/变量窗口",
-        pick("Put information outputwindow", "收起信息输出窗口"),
+        pick("Hide the information output window", "收起信息输出窗口"),
         icon("view-restore", ":/standardtool/images/Mhide.svg"), none);
     actOutputWindow->setIconText(pick("\nSpread/Put", "\n展开/收起"));
     actFind = make("Find", "查找", "Ctrl+F",

@@ -17,13 +17,13 @@
 void MacroEdit::initFuncTree()
 {
     funcLibTree->setColumnCount(1);
-    funcLibTree->setHeaderLabel(pick("Func", "系统函数"));
-    m_funLibNode = new QTreeWidgetItem(funcLibTree, { pick("FunLib", "函数库") });
+    funcLibTree->setHeaderLabel(pick("Function", "系统函数"));
+    m_funLibNode = new QTreeWidgetItem(funcLibTree, { pick("Function Library", "函数库") });
     for (const FuncLibEntry& e : funcLibEntries(FuncLibEntry::FunLib)) {
         auto* item = new QTreeWidgetItem(m_funLibNode, { QLatin1String(e.name) });
         item->setToolTip(0, QLatin1String(e.tooltip));
     }
-    m_drawLibNode = new QTreeWidgetItem(funcLibTree, { pick("DrawLib", "图形库") });
+    m_drawLibNode = new QTreeWidgetItem(funcLibTree, { pick("Drawing Library", "图形库") });
     for (const FuncLibEntry& e : funcLibEntries(FuncLibEntry::DrawLib)) {
         auto* item = new QTreeWidgetItem(m_drawLibNode, { QLatin1String(e.name) });
         item->setToolTip(0, QLatin1String(e.tooltip));
@@ -69,7 +69,7 @@ void MacroEdit::pressFunctree(QTreeWidgetItem*, int)
     if (!item || !item->parent())
         return;
     QMenu menu(funcLibTree);
-    const QString label = pick("Insert exmple", "插入例子");
+    const QString label = pick("Insert example", "插入例子");
     if (item->parent() == m_funLibNode)
         menu.addAction(label, this, &MacroEdit::CopyFuncExple);
     else if (item->parent() == m_drawLibNode)

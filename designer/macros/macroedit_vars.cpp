@@ -29,7 +29,7 @@ constexpr qint64 kMaxImportBytes = 4 * 1024 * 1024;
 void MacroEdit::setupVariableTable()
 {
     actNewVar = new QAction(pick("New Variable", "新建变量"), varTable);
-    actNewMulti = new QAction(pick("Mul-New", "批量新建"), varTable);
+    actNewMulti = new QAction(pick("Batch New", "批量新建"), varTable);
     actEditVar = new QAction(pick("EditVar", "编辑变量"), varTable);
     actDelVar = new QAction(pick("DelVar", "删除变量"), varTable);
     connect(actNewVar, &QAction::triggered, this, &MacroEdit::onNewVar);

@@ -76,14 +76,14 @@ QVector<MacroUseRow> collect(const QVector<ZudDrawScene*>& scenes, const Project
     }
     const QString project = pick("Project Manager", "工程管理器");
     for (const GlobalMacroInfo& g : settings.globalMacros)
-        rows.append({ project, pick("GlobalMacro", "全局宏"), g.sScript, g.sFunction });
+        rows.append({ project, pick("Global Macro", "全局宏"), g.sScript, g.sFunction });
     for (const InitMacroInfo& m : settings.initMacros)
-        rows.append({ project, pick("InitMacro", "初始化宏"), m.sScript, m.sText2 });
+        rows.append({ project, pick("Init Macro", "初始化宏"), m.sScript, m.sText2 });
     for (const ZudDrawScene* scene : scenes) {
         if (!scene || scene->m_sceneKind == 2)
             continue; // custom keyboards carry no macros; any other kind is a window
-        const QString source = scene->m_sceneKind == 0 ? pick("ScreenMacro", "画面宏")
-                                                       : pick("WindowMacro", "窗口宏");
+        const QString source = scene->m_sceneKind == 0 ? pick("Screen Macro", "画面宏")
+                                                       : pick("Window Macro", "窗口宏");
         for (const ScreenScript& s : scene->m_scripts)
             rows.append({ scene->m_name, source, s.scriptName, s.entryName });
     }
@@ -157,7 +157,7 @@ QStringList find(
 MarcoFindDlg::MarcoFindDlg(const QVector<ScriptRecord>& records, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Macrofind"));
+    setWindowTitle(pick("Macro Find", "宏查找"));
     comboBox_lib = new QComboBox(this);
     comboBox_lib->addItem(MacroUse::everyMacro());
     for (const ScriptRecord& r : records) {
@@ -227,7 +227,7 @@ void MarcoUseDisplay::refreshTable()
     m_table->setColumnWidth(1, 200);
     m_table->setColumnWidth(2, 200);
     m_table->setHorizontalHeaderLabels({ pick("Screen Name", "画面名称"),
-        pick("Controls the name", "控件名称"), pick("ScriptName", "脚本名称") });
+        pick("Controls the name", "控件名称"), pick("Script Name", "脚本名称") });
     for (const MacroUseRow& r : qAsConst(m_rows)) {
         if (m_mode == 1 && r.place != m_sheetcmb->currentText())
             continue;

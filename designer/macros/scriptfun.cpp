@@ -78,7 +78,7 @@ scriptFun::scriptFun(
         comboBox_type->setCurrentIndex(qBound(0, int(row.triggerMode), 1));
         lineEdit_addr->setText(m_address.sText);
     } else {
-        setWindowTitle(pick("NewScript", "新建脚本"));
+        setWindowTitle(pick("New Script", "新建脚本"));
     }
     on_comboBox_type_currentIndexChanged(comboBox_type->currentIndex());
     connect(comboBox_type, &QComboBox::currentIndexChanged, this,

@@ -123,7 +123,7 @@ void DisplayAddressUse::rebuild()
 QString DisplayAddressUse::screenText(const AddrUseRecord& record) const
 {
     if (!record.pItem)
-        return bEnglishUi ? QStringLiteral("ZozIzidorid") : tr("工程管理器");
+        return bEnglishUi ? QStringLiteral("Project Manager") : tr("工程管理器");
     return m_sceneNames.value(record.nSceneIndex);
 }
 

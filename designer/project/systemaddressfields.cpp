@@ -42,51 +42,48 @@ template <class S> auto table(S& s)
     const Text status { "HMI state address", "HMI状态地址" };
     auto& st = s.panelStatus;
     add(st.sCurSceneAddr, Group::PanelStatus, none, {},
-        { "HMI state-current screen Num  addr", "HMI状态-当前画面编号 地址" }, st.bCurSceneId,
+        { "HMI state - current screen number addr", "HMI状态-当前画面编号 地址" }, st.bCurSceneId,
         status);
     add(st.sCurRecipeAddr, Group::PanelStatus, none, {},
-        { "HMI state-current formual Num addr", "HMI状态-当前配方编号 地址" }, st.bCurRecipeId,
+        { "HMI state - current recipe number addr", "HMI状态-当前配方编号 地址" }, st.bCurRecipeId,
         status);
     add(st.sCurUserLevelAddr, Group::PanelStatus, none, {},
-        { "HMI state-corrent user grade addr", "HMI状态-当前用户等级 地址" }, st.bCurUserLevel,
+        { "HMI state - current user level addr", "HMI状态-当前用户等级 地址" }, st.bCurUserLevel,
         status);
 
     auto& pc = s.plcControl;
     add(pc.sSwitchSceneAddr, Group::PlcControl, none, {},
-        { "PLC control-switchover currnet screen addr", "PLC控制-当前画面切换 地址" },
+        { "PLC control - switch current screen addr", "PLC控制-当前画面切换 地址" },
         pc.bCtlSceneSwitch);
     add(pc.sChangeRecipeAddr, Group::PlcControl, none, {},
-        { "PLC control-control change the recipe addr", "PLC控制-控制更改配方地址" },
-        pc.bCtlRecipeChange);
+        { "PLC control - change recipe addr", "PLC控制-控制更改配方地址" }, pc.bCtlRecipeChange);
     add(pc.sWriteRecipeAddr, Group::PlcControl, none, {},
-        { "PLC control-control write recipe addr", "PLC控制-控制写入配方 地址" },
-        pc.bCtlRecipeWrite);
+        { "PLC control - write recipe addr", "PLC控制-控制写入配方 地址" }, pc.bCtlRecipeWrite);
     add(pc.sCtlUserIdAddr, Group::PlcControl, none, {},
-        { "PLC control-control change current user level addr",
-            "PLC控制-控制更改当前用户等级地址" },
+        { "PLC control - change current user level addr", "PLC控制-控制更改当前用户等级地址" },
         pc.bCtlCurUserId);
 
-    const Text log { "Date sampling", "数据采样" };
+    const Text log { "Data sampling:", "数据采样" };
     for (auto& l : s.dataLogs) {
-        add(l.fullNoticeAddr, Group::DataLog, log, {}, { "Get full notif addr", "取满通知地址" },
+        add(l.fullNoticeAddr, Group::DataLog, log, {}, { "Full notice addr", "取满通知地址" },
             l.bFullNotic, { "data log full notice address", "数据采样取满通知地址" });
         add(l.sampleAddr, Group::DataLog, log, {}, { "control sampling addr", "控制采样地址" },
             true);
         units(l.nSampleLen);
         add(l.triggerAddr, Group::DataLog, log, {},
-            { "Control date save addr", "控制数据保存地址" }, l.nSampleType == 1);
+            { "Control data save addr", "控制数据保存地址" }, l.nSampleType == 1);
     }
 
     const Text monitor { "Alarm monitor addr", "报警监视地址" };
-    add(s.bitAlarms.sReadAddr, Group::Alarm, { "Digit addr alarm", "数位地址报警" }, {}, monitor,
+    add(s.bitAlarms.sReadAddr, Group::Alarm, { "Bit alarm:", "数位地址报警" }, {}, monitor,
         s.bitAlarms.nReadLen != 0);
     units(BitAlarmSet::readUnits(s.bitAlarms.BitAlarmType, s.bitAlarms.nReadLen));
-    add(s.condAlarms.sReadAddr, Group::Alarm, { "Condition alarm", "条件报警" }, {}, monitor,
+    add(s.condAlarms.sReadAddr, Group::Alarm, { "Condition alarm:", "条件报警" }, {}, monitor,
         s.condAlarms.nReadLen != 0);
     // One 16-bit value a condition alarm.
     units(s.condAlarms.nReadLen);
 
-    const Text transfer { "Data transmission", "资料传输" };
+    const Text transfer { "Data transmission:", "资料传输" };
     for (auto& t : s.dataTransfers) {
         add(t.triggerAddr, Group::DataTransfer, transfer, {}, { "Trigger addr", "触发地址" },
             t.nTriggerType == 1);
@@ -98,14 +95,14 @@ template <class S> auto table(S& s)
         units(transferred);
     }
 
-    const Text recipe { "Formula：", "配方：" };
+    const Text recipe { "Recipe:", "配方：" };
     for (auto& r : s.recipes) {
         add(r.writeAddr, Group::Recipe, recipe, r.sRecipeName,
-            { "Write Formula to PLC address", "写配方到PLC地址" }, r.bWRecipeToPlc,
+            { "Write recipe to PLC addr", "写配方到PLC地址" }, r.bWRecipeToPlc,
             { "recipe write address", "配方写入地址" });
         units(r.nRecipeLen * RecipeRecord::typeWords(r.nDataType));
         add(r.readAddr, Group::Recipe, recipe, r.sRecipeName,
-            { "From PLC read formula to addr", "从PLC读取配方地址" }, r.bRRecipeFromPlc);
+            { "Read recipe from PLC addr", "从PLC读取配方地址" }, r.bRRecipeFromPlc);
         units(r.nRecipeLen * RecipeRecord::typeWords(r.nDataType));
     }
     return out;

@@ -115,13 +115,12 @@ void Compress::on_StartUncompress_clicked()
     const QFileInfo target(project);
     const QString fileName = target.fileName();
     if (!fileName.endsWith(QLatin1String(".pnw")) || !fileName.front().isLetterOrNumber()) {
-        box("Incorrect file name", "文件名不正确", "Please save as“*.pnw”format",
+        box("Incorrect file name", "文件名不正确", "Please save in the “*.pnw” format",
             "请保存为“*.pnw”格式", false);
         return;
     }
     if (!target.dir().exists()) {
-        if (box("Path does not exist", "路径不存在", "Whether to create the path", "是否创建该路径",
-                true)
+        if (box("Path does not exist", "路径不存在", "Create the path?", "是否创建该路径", true)
             != QMessageBox::Ok)
             return;
         if (!QDir().mkdir(target.path())) {

@@ -39,7 +39,7 @@ DownLoadDlg::DownLoadDlg(const DownloadJob& job, const QByteArray& storedDigest,
 {
     setObjectName(QStringLiteral("DownLoadDlg"));
     buildForm();
-    setWindowTitle(text("DownLoad", "下载"));
+    setWindowTitle(text("Download", "下载"));
     setFixedSize(size());
 
     m_worker = new downloadTrd;
@@ -197,7 +197,7 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
     radioUSB->setEnabled(false);
     radioUdisk->setEnabled(false);
     m_downloadbtn->setEnabled(false);
-    information(text("DownLoad Project", "下载组态工程"));
+    information(text("Download Project", "下载组态工程"));
     m_progress->setValue(0);
     m_worker->setDownloadMode(0, QString(), false, false);
     m_worker->setJob(job);
@@ -410,7 +410,7 @@ bool DownLoadDlg::askToStop()
 {
     PromptRequest box;
     box.title = QStringLiteral("PanelWeft");
-    box.text = text("DownLoading,is it mandatory to end?", "下载中，是否强制结束？");
+    box.text = text("Downloading, end it anyway?", "下载中，是否强制结束？");
     box.buttons = QMessageBox::Ok | QMessageBox::No;
     return Prompter::ask(parentWidget(), box) == QMessageBox::Ok;
 }

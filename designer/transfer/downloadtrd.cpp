@@ -87,10 +87,10 @@ void downloadTrd::run()
     m_sheetEnds.clear();
     m_systemFileBuilt = false;
     m_link.setUsbType(m_job.model.USB);
-    say(text("Start DownLoad", "开始下载"));
+    say(text("Start Download", "开始下载"));
     emit signalProgress(0);
     if (!m_job.modelKnown) {
-        say(text("The panel model \"%1\" is not in the model catalogue; the download is refused",
+        say(text("The panel model \"%1\" is not in the model catalog; the download is refused",
                 "触摸屏型号\"%1\"不在型号目录中，拒绝下载")
                 .arg(m_job.modelName),
             false);
@@ -108,7 +108,7 @@ void downloadTrd::run()
     m_rebuilt = {};
     m_systemFile.clear();
     if (m_cancel)
-        say(text("Download cancelled", "下载已取消"), false);
+        say(text("Download canceled", "下载已取消"), false);
     else if (done)
         m_succeeded = true;
 }
@@ -187,7 +187,7 @@ bool downloadTrd::runSequence()
         return false;
     }
 
-    const QString failed = text("downLoad Error", "下载失败");
+    const QString failed = text("Download Error", "下载失败");
     if (!recompileSystemFile()) {
         say(failed, false);
         return false;
@@ -701,8 +701,8 @@ bool downloadTrd::sendConfFileWhole()
         return true;
     const qint64 L = bytes.size();
     if (L > m_job.model.UploadSize) {
-        say(text("The loadfile is too big, who can not support the upload function, please "
-                 "delete the appropriate",
+        say(text("The upload file is too big for the panel's upload function, please delete "
+                 "some of the project",
             "上载文件过大，下位无法支持上载功能，请适当删除"));
         return true;
     }
@@ -820,7 +820,7 @@ bool downloadTrd::sendStartScreen()
         return fileExchange(TransferCommand(TransferCommand::StartScreen), bytes);
     if (!exists)
         return true;
-    say(text("Download StartScreen", "下载启动画面"));
+    say(text("Download Start Screen", "下载启动画面"));
     const quint32 total = quint32(bytes.size());
     for (qint64 p = 0, n = 0; p < bytes.size(); p += kSegment, ++n) {
         TransferCommand c(TransferCommand::StartScreen);
@@ -917,7 +917,7 @@ bool downloadTrd::sendUnitPixelByPage()
 
 bool downloadTrd::sendSheetPixel()
 {
-    say(text("Download page infomation", "下载页面信息"));
+    say(text("Download page information", "下载页面信息"));
     const QString name = QStringLiteral("SheetPixel.dat");
     std::shared_ptr<CheckedFile> file;
     if (!openCompileFile(name, Need::Optional, file))
@@ -939,7 +939,7 @@ bool downloadTrd::sendSheetPixel()
     }
     for (const DownloadJob::Scene& s : std::as_const(m_job.scenes)) {
         if (m_job.model.SigleScreen != 0 && s.sheetLength > quint32(m_job.model.SigleScreen)) {
-            say(text("Download page infomation", "下载页面信息") + s.number + QStringLiteral(": [")
+            say(text("Download page information", "下载页面信息") + s.number + QStringLiteral(": [")
                 + s.name + QStringLiteral("] ,")
                 + text("screen need too much memory, we can't to support, please change your "
                        "background pic",
@@ -958,7 +958,7 @@ bool downloadTrd::sendSheetPixel()
 // 8192 zero bytes.
 bool downloadTrd::sendSheetPixelByPage(const QByteArray& sheetPixel)
 {
-    say(text("Download page infomation", "下载页面信息"));
+    say(text("Download page information", "下载页面信息"));
     qint64 at = 0;
     for (int i = 0; i < m_job.scenes.size(); ++i) {
         const DownloadJob::Scene& s = m_job.scenes.at(i);
@@ -966,7 +966,7 @@ bool downloadTrd::sendSheetPixelByPage(const QByteArray& sheetPixel)
         c.setCounter(18, i);
         if (!m_link.exchange(c))
             return false;
-        say(text("Download page", "下载页面") + QString::number(i) + text("infomation", "信息"));
+        say(text("Download page", "下载页面") + QString::number(i) + text("information", "信息"));
         QByteArray piece = sheetPixel.mid(at, qint64(s.sheetLength));
         at += s.sheetLength;
         m_sheetEnds.append(quint32(at));

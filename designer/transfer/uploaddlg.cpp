@@ -211,7 +211,7 @@ void QUpLoadDlgEx::closeEvent(QCloseEvent* event)
         ask.title = QStringLiteral(" ");
         ask.text = text("Uploading, whether force terminate?", "上载中，是否强制终止？");
         ask.buttons = QMessageBox::Ok | QMessageBox::No;
-        ask.buttonTexts.insert(QMessageBox::Ok, text("Ok", "是"));
+        ask.buttonTexts.insert(QMessageBox::Ok, text("OK", "是"));
         ask.buttonTexts.insert(QMessageBox::No, text("No", "否"));
         if (Prompter::ask(this, ask) != QMessageBox::Ok) {
             event->ignore();

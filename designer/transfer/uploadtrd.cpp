@@ -198,7 +198,7 @@ void UploadTrd::receiveProject()
     quint32 L = 0;
     qint64 blocks = 0;
     bool finished = false;
-    const QString readError = text("Reading data error,upload failed!", "读取数据错误,上载失败!");
+    const QString readError = text("Reading data error, upload failed!", "读取数据错误,上载失败!");
     for (;;) {
         char block[32] = {};
         if (m_cancel || m_link.usbRead(block, 32) < 1) {
@@ -257,6 +257,6 @@ void UploadTrd::receiveProject()
         return;
     }
     m_succeeded = true;
-    report(text("Read data correct,upload sucessful!", "读取数据正确,上载成功!"), true);
+    report(text("Data read correctly, upload successful!", "读取数据正确,上载成功!"), true);
     emit exited();
 }

@@ -68,7 +68,7 @@ Grid</translation>
         <source>
 解锁</source>
         <translation>
-UnLock</translation>
+Unlock</translation>
     </message>
     <message>
         <source>
@@ -119,11 +119,11 @@ Display</translation>
     <message>
         <source>下一幅
 画面</source>
-        <translation>The BackWard Screen</translation>
+        <translation>The Backward Screen</translation>
     </message>
     <message>
         <source>下一幅画面</source>
-        <translation>The BackWard Screen</translation>
+        <translation>The Backward Screen</translation>
     </message>
     <message>
         <source>下对齐</source>
@@ -131,20 +131,20 @@ Display</translation>
     </message>
     <message>
         <source>下拉框</source>
-        <translation>ComboBox</translation>
+        <translation>Combo Box</translation>
     </message>
     <message>
         <source>下载</source>
-        <translation>DownLoad</translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>下载
 工程</source>
-        <translation>DownLoad project</translation>
+        <translation>Download project</translation>
     </message>
     <message>
         <source>下载工程(&amp;D)</source>
-        <translation>DownLoad project(&amp;D)</translation>
+        <translation>Download project(&amp;D)</translation>
     </message>
     <message>
         <source>中文</source>
@@ -172,7 +172,7 @@ Display</translation>
     </message>
     <message>
         <source>全局宏</source>
-        <translation>GlobalMacro</translation>
+        <translation>Global Macro</translation>
     </message>
     <message>
         <source>全选(&amp;A)</source>
@@ -188,7 +188,7 @@ Display</translation>
     </message>
     <message>
         <source>初始化宏</source>
-        <translation>InitMacro</translation>
+        <translation>Init Macro</translation>
     </message>
     <message>
         <source>删除(&amp;D)</source>
@@ -292,7 +292,7 @@ Data Display</translation>
     </message>
     <message>
         <source>右对齐</source>
-        <translation>AlignRight</translation>
+        <translation>Align Right</translation>
     </message>
     <message>
         <source>图像复原</source>
@@ -398,15 +398,15 @@ button</translation>
     </message>
     <message>
         <source>多重复制(&amp;D)</source>
-        <translation>MultiCopy(&amp;D)</translation>
+        <translation>Multi Copy(&amp;D)</translation>
     </message>
     <message>
         <source>多重复制(D)</source>
-        <translation>MultiCopy(D)</translation>
+        <translation>Multi Copy(D)</translation>
     </message>
     <message>
-        <source>安装usb驱动</source>
-        <translation>instaall usb driver</translation>
+        <source>安装USB驱动</source>
+        <translation>Install USB driver</translation>
     </message>
     <message>
         <source>宏指令
@@ -428,11 +428,11 @@ button</translation>
     </message>
     <message>
         <source>宽度相同</source>
-        <translation>SameWidth</translation>
+        <translation>Same Width</translation>
     </message>
     <message>
         <source>宽度高度都相同</source>
-        <translation>Same WidthHeight</translation>
+        <translation>Same Width and Height</translation>
     </message>
     <message>
         <source>对象移动到下一层</source>
@@ -440,7 +440,7 @@ button</translation>
     </message>
     <message>
         <source>对象移动到前一层</source>
-        <translation>Moved To lastForward</translation>
+        <translation>Moved To Forward</translation>
     </message>
     <message>
         <source>对象移动到最前层</source>
@@ -476,7 +476,7 @@ button</translation>
     </message>
     <message>
         <source>左对齐</source>
-        <translation>AlignLeft</translation>
+        <translation>Align Left</translation>
     </message>
     <message>
         <source>帮助(&amp;H)</source>
@@ -510,7 +510,7 @@ button</translation>
     </message>
     <message>
         <source>打开宏指令编辑器</source>
-        <translation>Open MacroEdit</translation>
+        <translation>Open Macro Editor</translation>
     </message>
     <message>
         <source>打开属性设置</source>
@@ -526,7 +526,7 @@ button</translation>
     </message>
     <message>
         <source>打开文本一览表</source>
-        <translation>Open ListTable</translation>
+        <translation>Open List Table</translation>
     </message>
     <message>
         <source>扩展工具栏</source>
@@ -534,11 +534,11 @@ button</translation>
     </message>
     <message>
         <source>折线</source>
-        <translation>PolyLine</translation>
+        <translation>Polyline</translation>
     </message>
     <message>
         <source>折线(&amp;B)</source>
-        <translation>PolyLine(&amp;B)</translation>
+        <translation>Polyline(&amp;B)</translation>
     </message>
     <message>
         <source>报警</source>
@@ -571,7 +571,7 @@ Display</translation>
     </message>
     <message>
         <source>数值显示</source>
-        <translation>NumDisplay</translation>
+        <translation>Numeric Display</translation>
     </message>
     <message>
         <source>数据显示</source>
@@ -592,7 +592,7 @@ Display</translation>
     <message>
         <source>文本
 一览表</source>
-        <translation>Text ListTable</translation>
+        <translation>Text List Table</translation>
     </message>
     <message>
         <source>新建
@@ -641,15 +641,15 @@ Screen</translation>
     <message>
         <source>查找
 替换</source>
-        <translation>FindReplace</translation>
+        <translation>Find and Replace</translation>
     </message>
     <message>
         <source>查找替换</source>
-        <translation>FindReplace</translation>
+        <translation>Find and Replace</translation>
     </message>
     <message>
         <source>标准工具栏</source>
-        <translation>Standard ToolBar</translation>
+        <translation>Standard Toolbar</translation>
     </message>
     <message>
         <source>标准状态栏</source>
@@ -704,11 +704,11 @@ Display</translation>
     </message>
     <message>
         <source>添加数位地址报警</source>
-        <translation>Add BitsAlarm</translation>
+        <translation>Add Bit Alarm</translation>
     </message>
     <message>
         <source>添加数据采集</source>
-        <translation>Add DataCollection</translation>
+        <translation>Add Data Collection</translation>
     </message>
     <message>
         <source>添加条件报警</source>
@@ -761,15 +761,15 @@ Display</translation>
     <message>
         <source>离线
 模拟</source>
-        <translation>OffLine Simulation</translation>
+        <translation>Offline Simulation</translation>
     </message>
     <message>
         <source>离线模拟</source>
-        <translation>OffLine Simulation</translation>
+        <translation>Offline Simulation</translation>
     </message>
     <message>
         <source>移到上一层</source>
-        <translation>Moved To lastForward</translation>
+        <translation>Moved To Forward</translation>
     </message>
     <message>
         <source>移到下一层(&amp;B)</source>
@@ -805,7 +805,7 @@ Display</translation>
     </message>
     <message>
         <source>绘图工具栏</source>
-        <translation>Draw ToolBar</translation>
+        <translation>Draw Toolbar</translation>
     </message>
     <message>
         <source>编译(&amp;C)</source>
@@ -841,7 +841,7 @@ Display</translation>
     </message>
     <message>
         <source>解锁</source>
-        <translation>UnLock</translation>
+        <translation>Unlock</translation>
     </message>
     <message>
         <source>设置关状态("0")</source>
@@ -873,7 +873,7 @@ Display</translation>
     </message>
     <message>
         <source>选中组右对齐</source>
-        <translation>Group AlignRight</translation>
+        <translation>Group Align Right</translation>
     </message>
     <message>
         <source>选中组垂直居中</source>
@@ -881,11 +881,11 @@ Display</translation>
     </message>
     <message>
         <source>选中组宽度高度都相同</source>
-        <translation>GroupSame WidthHeight</translation>
+        <translation>Group Same Width and Height</translation>
     </message>
     <message>
         <source>选中组左对齐</source>
-        <translation>Group AlignLeft</translation>
+        <translation>Group Align Left</translation>
     </message>
     <message>
         <source>选中组水平居中</source>
@@ -893,7 +893,7 @@ Display</translation>
     </message>
     <message>
         <source>选中组高度相同</source>
-        <translation>Group SameHigh</translation>
+        <translation>Group Same Height</translation>
     </message>
     <message>
         <source>选择组上对齐</source>
@@ -901,7 +901,7 @@ Display</translation>
     </message>
     <message>
         <source>选择组宽度相同</source>
-        <translation>Group SameWidth</translation>
+        <translation>Group Same Width</translation>
     </message>
     <message>
         <source>配方
@@ -927,7 +927,7 @@ display</translation>
     </message>
     <message>
         <source>高度相同</source>
-        <translation>SameHigh</translation>
+        <translation>Same Height</translation>
     </message>
 </context>
 <context>
@@ -1004,7 +1004,7 @@ display</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
@@ -1024,11 +1024,11 @@ display</translation>
     </message>
     <message>
         <source>地址右增</source>
-        <translation>Addr RightIncrease</translation>
+        <translation>Addr Right Increase</translation>
     </message>
     <message>
         <source>地址下增</source>
-        <translation>Addr DownIncrease</translation>
+        <translation>Addr Down Increase</translation>
     </message>
 </context>
 <context>
@@ -1075,7 +1075,7 @@ display</translation>
     </message>
     <message>
         <source>启动方式</source>
-        <translation>StartMethod</translation>
+        <translation>Start Method</translation>
     </message>
     <message>
         <source>间隔：</source>
@@ -1110,7 +1110,7 @@ display</translation>
     </message>
     <message>
         <source>设置密码后，该文件需要密码才能打开，请牢记您的密码。（密码区分大小写）</source>
-        <translation>After the file to encrypted password to open, Please remember your password;Passwords are case sensitive</translation>
+        <translation>After the file to encrypted password to open, Please remember your password; Passwords are case sensitive</translation>
     </message>
 </context>
 <context>
@@ -1221,7 +1221,7 @@ display</translation>
     </message>
     <message>
         <source>上载</source>
-        <translation>UpLoad</translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>上载是否需要密码</source>
@@ -1305,7 +1305,7 @@ into Recipe</translation>
     <message>
         <source>控制当前权限等级</source>
         <translation>Control Current 
-PermissionLevel</translation>
+Permission Level</translation>
     </message>
 </context>
 <context>

@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>窗口显示位置</source>
-        <translation>Window Displayposition</translation>
+        <translation>Window Display Position</translation>
     </message>
     <message>
         <source>屏幕居中显示</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>窗口显示大小</source>
-        <translation>Window DisplaySize</translation>
+        <translation>Window Display Size</translation>
     </message>
     <message>
         <source>窗口宽度：</source>

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>

@@ -51,7 +51,7 @@ void AlarmBar::setState(int, int)
 
 QString AlarmBar::displayName() const
 {
-    return UiLanguage::pick("Dynmic Alarm", "动态报警条");
+    return UiLanguage::pick("Dynamic Alarm", "动态报警条");
 }
 
 QVector<ItemAddressEntry> AlarmBar::addressList()

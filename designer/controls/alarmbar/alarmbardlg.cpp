@@ -272,15 +272,15 @@ AlarmbarDlg::AlarmbarDlg(QGraphicsItem* item, QWidget* parent)
     frame.firstButton = QRect(560, 485, 241, 31);
     frame.buttonBox = true;
     buildFrame(frame);
-    setWindowTitle(text("DynamicAlarm List", "动态报警条"));
+    setWindowTitle(text("Dynamic Alarm List", "动态报警条"));
     m_scene = new QGraphicsScene(this);
     previewView->setScene(m_scene);
     if (auto* bar = dynamic_cast<AlarmBar*>(item))
         m_clone = dynamic_cast<AlarmBar*>(bar->Clone());
     m_page = new QDynAlarmBarGenDlg;
     m_security = new SecurityWidget(this);
-    tabWidget->addTab(m_page, text("BasicSet", "基本设置"));
-    tabWidget->addTab(m_security, text("permissionSet", "权限设置"));
+    tabWidget->addTab(m_page, text("Basic Settings", "基本设置"));
+    tabWidget->addTab(m_security, text("Permission Settings", "权限设置"));
     // The bar is only shown or hidden: no touch, notice or press time.
     m_security->setTouchEnabled(false);
     m_security->setTouchGroupsVisible(false);

@@ -31,7 +31,7 @@ ControlKind alarmBarKind()
     kind.chineseName = "动态报警条";
     kind.create = [] { return new AlarmBar; };
     kind.createCommand.precondition
-        = [] { return CreatePreconditions::alarms("DynamicAlarm List", "动态报警条"); };
+        = [] { return CreatePreconditions::alarms("Dynamic Alarm List", "动态报警条"); };
     kind.propertyDialog = runAlarmBarDialog;
     // The dialog's bar is 100 x 100 at the preview's origin: an edited bar
     // takes the old one's place and size.

@@ -76,8 +76,8 @@ AlarmListDlg::AlarmListDlg(QGraphicsItem* item, int displayKind, QWidget* parent
     frame.firstButton = QRect(560, 485, 241, 31);
     frame.buttonBox = true;
     buildFrame(frame);
-    setWindowTitle(displayKind == 1 ? text("AlarmDisplay", "报警显示器")
-                                    : text("History AlarmDisplay", "历史报警显示器"));
+    setWindowTitle(displayKind == 1 ? text("Alarm Display", "报警显示器")
+                                    : text("History Alarm Display", "历史报警显示器"));
     m_scene = new QGraphicsScene(this);
     previewView->setScene(m_scene);
     QPixmap picture(QStringLiteral(":/standardtool/images/hisAlarm.png"));
@@ -93,8 +93,8 @@ AlarmListDlg::AlarmListDlg(QGraphicsItem* item, int displayKind, QWidget* parent
     m_security = new SecurityWidget(this);
     m_security->setTouchGroupsVisible(false);
     m_security->setPressVisible(false);
-    tabWidget->addTab(m_page, text("BasicSet", "基本设置"));
-    tabWidget->addTab(m_security, text("permissionSet", "权限设置"));
+    tabWidget->addTab(m_page, text("Basic Settings", "基本设置"));
+    tabWidget->addTab(m_security, text("Permission Settings", "权限设置"));
     m_security->setTouchEnabled(displayKind != 1);
     initPages(clone.get());
     ScaledForm::hook(this, previewView);

@@ -76,7 +76,7 @@ ControlKind listKind(int code, const char* en, const char* zh, const char* title
 
 ControlKind alarmDisplayKind()
 {
-    ControlKind kind = listKind(ItemIds::KindAlarm, "Alarm display", "报警显示器", "AlarmDisplay",
+    ControlKind kind = listKind(ItemIds::KindAlarm, "Alarm display", "报警显示器", "Alarm Display",
         "报警显示器", runAlarmDisplayDialog);
     // Its palette button, Control menu entry and tool bar button.
     kind.palette.buttonName = "btn_alarmDisplay";
@@ -99,7 +99,7 @@ ControlKind alarmDisplayKind()
 ControlKind historyAlarmKind()
 {
     ControlKind kind = listKind(ItemIds::KindHisAlarm, "History alarm display", "历史报警显示器",
-        "History AlarmDisplay", "历史报警显示器", runHisAlarmDisplayDialog);
+        "History Alarm Display", "历史报警显示器", runHisAlarmDisplayDialog);
     // Its palette button, Control menu entry and tool bar button.
     kind.palette.buttonName = "btn_hisalarmDisplay";
     kind.palette.buttonOrder = 70;

@@ -125,7 +125,7 @@ void QChartDlg::switchForm(int form)
     m_form = form;
     while (tabWidget->count() > 0)
         tabWidget->removeTab(0);
-    const QString basic = text("BasicSet", "基本");
+    const QString basic = text("Basic Settings", "基本");
     const QString shape = text("Shape", "外形");
     QGraphicsScene* scene = nullptr;
     if (form == ChartItem::Meter) {
@@ -143,7 +143,7 @@ void QChartDlg::switchForm(int form)
         tabWidget->addTab(m_cmColor, shape);
         scene = m_cmColor->previewScene();
     }
-    tabWidget->addTab(m_security, text("permissionSet", "权限设置"));
+    tabWidget->addTab(m_security, text("Permission Settings", "权限设置"));
     m_security->setTouchGroupsVisible(false);
     // The pages not shown stay out of sight, not orphaned windows.
     for (QWidget* page :

@@ -161,7 +161,7 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
 
     m_table->setColumnCount(5);
     m_table->setHorizontalHeaderLabels({ columnZeroTitle(m_alarmType), pick("Use", "使用"),
-        pick("AlarmMessage", "报警消息"), pick("Jump", "跳转画面"), pick("Back", "跳回画面") });
+        pick("Alarm Message", "报警消息"), pick("Jump", "跳转画面"), pick("Back", "跳回画面") });
     m_table->setColumnWidth(AddressColumn, 240);
     m_table->setColumnWidth(UseColumn, 80);
     m_table->setColumnWidth(MessageColumn, 300);
@@ -200,7 +200,7 @@ QString BitAlarmDialog::columnZeroTitle(int type) const
 {
     switch (type) {
     case 1:
-        return pick("BitNum", "位号");
+        return pick("Bit Number", "位号");
     case 2:
         return pick("Value", "值");
     default:

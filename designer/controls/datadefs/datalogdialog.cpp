@@ -226,9 +226,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(
     m_offset->setText(QStringLiteral("0"));
     auto* pg = new QGridLayout(property);
     auto right = [property](const char* name, const char* en, const char* zh) {
-        QLabel* l = DialogBits::label(property, name, en, zh);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
+        return DialogBits::label(property, name, en, zh, DialogBits::Align::Right);
     };
     pg->addWidget(right("label_14", "Addr:", "地址："), 0, 0);
     pg->addWidget(m_dataAddr, 0, 1);

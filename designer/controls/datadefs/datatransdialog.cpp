@@ -84,15 +84,16 @@ DataTransPropertyDialog::DataTransPropertyDialog(QWidget* parent, DataTransferRe
     g->addWidget(timedFrame, 0, 1);
     g->addWidget(triggered, 1, 0);
     g->addWidget(triggerFrame, 1, 1);
-    g->addWidget(DialogBits::label(group, "label_9", "传输方式：", true), 2, 0);
+    g->addWidget(DialogBits::label(group, "label_9", "传输方式：", DialogBits::Align::Right), 2, 0);
     g->addWidget(m_dataType, 2, 1);
-    g->addWidget(DialogBits::label(group, "label_10", "长  度：", true), 3, 0);
+    g->addWidget(DialogBits::label(group, "label_10", "长  度：", DialogBits::Align::Right), 3, 0);
     g->addWidget(m_length, 3, 1);
     auto* g2 = new QGridLayout(group2);
-    g2->addWidget(DialogBits::label(group2, "label_6", "源地址：", true), 0, 0);
+    g2->addWidget(DialogBits::label(group2, "label_6", "源地址：", DialogBits::Align::Right), 0, 0);
     g2->addWidget(m_sourceField, 0, 1);
     g2->addWidget(sourceButton, 0, 2);
-    g2->addWidget(DialogBits::label(group2, "label_7", "目标地址：", true), 1, 0);
+    g2->addWidget(
+        DialogBits::label(group2, "label_7", "目标地址：", DialogBits::Align::Right), 1, 0);
     g2->addWidget(m_targetField, 1, 1);
     g2->addWidget(targetButton, 1, 2);
     auto* layout = new QVBoxLayout(this);

@@ -57,7 +57,7 @@ private:
 
 namespace DialogBits {
 
-QLabel* label(QWidget* parent, const char* name, const char* source, bool right)
+QLabel* label(QWidget* parent, const char* name, const char* source, Align align)
 {
     auto* l = named<QLabel>(parent, name);
     const QWidget* dialog = parent;
@@ -65,7 +65,16 @@ QLabel* label(QWidget* parent, const char* name, const char* source, bool right)
         dialog = dialog->parentWidget();
     l->setText(dialog ? QCoreApplication::translate(dialog->metaObject()->className(), source)
                       : QString::fromUtf8(source));
-    if (right)
+    if (align == Align::Right)
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* en, const char* zh, Align align)
+{
+    auto* l = named<QLabel>(parent, name);
+    l->setText(UiLanguage::pick(en, zh));
+    if (align == Align::Right)
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }

@@ -22,9 +22,13 @@ template <typename W> W* named(QWidget* parent, const char* name)
     w->setObjectName(QLatin1String(name));
     return w;
 }
+enum class Align { Left, Right };
 // A label with a form text: the Chinese source, looked up in the catalogue
-// under the class name of the dialog it belongs to.
-QLabel* label(QWidget* parent, const char* name, const char* source, bool right = false);
+// under the class name of the dialog it belongs to. The alignment is no bool,
+// so that a second text passed by mistake does not compile.
+QLabel* label(QWidget* parent, const char* name, const char* source, Align align = Align::Left);
+// A label whose texts stand in the code, shown in the interface language.
+QLabel* label(QWidget* parent, const char* name, const char* en, const char* zh, Align align);
 // A line edit that shows what the user cannot type into, and looks it.
 QLineEdit* readOnlyField(QWidget* parent, const char* name);
 // A table that takes no typing, beside the field that edits its current

@@ -160,9 +160,7 @@ RecipePropertyDialog::RecipePropertyDialog(
     copyButton->setText(tr("配方数据复制"));
     auto* fg = new QGridLayout(fields);
     auto rightLabel = [fields](const char* name, const char* en, const char* zh) {
-        QLabel* l = DialogBits::label(fields, name, en, zh);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
+        return DialogBits::label(fields, name, en, zh, DialogBits::Align::Right);
     };
     fg->addWidget(rightLabel("lanLabel", "Language:", "语 言："), 0, 0);
     fg->addWidget(m_language, 0, 1);
@@ -587,7 +585,7 @@ void RecipePropertyDialog::accept()
         for (int r = 0; r < m_values.at(c).size(); ++r) {
             if (!ValuePatterns::recipeValueValid(type, m_values.at(c).at(r))) {
                 Prompter::warning(this,
-                    pick("Illegal table data,row %1,coloumn %2.", "表格数据非法，%1行，%2列。")
+                    pick("Illegal table data, row %1, column %2.", "表格数据非法，%1行，%2列。")
                         .arg(r + 1)
                         .arg(c + 1));
                 return;

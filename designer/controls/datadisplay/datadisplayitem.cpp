@@ -474,32 +474,31 @@ QVector<ItemAddressEntry> DataDisplayItem::addressList()
     if (nDisplayKind == Numeric) {
         ValueBaseAttr& n = numericAttr;
         words = ValueBaseAttr::wordsOf(quint16(n.nDataType));
-        add(n.monitorAddr, pick("Display date monitoring word addr", "数值显示器监控字地址"),
+        add(n.monitorAddr, pick("Data display monitoring word addr", "数值显示器监控字地址"),
             monitorWritten(n.bAllowInput, n.bInputSameAsMonitor));
         if (!n.bInputSameAsMonitor && n.bAllowInput)
-            add(n.inputAddr, pick("Date display input addr", "数值显示器输入地址"),
+            add(n.inputAddr, pick("Data display input addr", "数值显示器输入地址"),
                 PanelWrite::Input);
         if (n.bAllowInput && n.nInputRangeSource == 1) {
             add(n.inputMaxAddr,
-                pick("Date display input Max addr", "数值显示器输入范围最大值地址"));
+                pick("Data display input max addr", "数值显示器输入范围最大值地址"));
             add(n.inputMinAddr,
-                pick("Date display input min addr", "数值显示器输入范围最小值地址"));
+                pick("Data display input min addr", "数值显示器输入范围最小值地址"));
         }
         if (n.bUseOffsetAddr)
-            add(n.offsetAddr, pick("Date display offset addr", "数值显示器偏移地址"));
+            add(n.offsetAddr, pick("Data display offset addr", "数值显示器偏移地址"));
     } else if (nDisplayKind == Ascii) {
         ValueShowAttr& a = asciiAttr;
         words = ValueShowAttr::wordsOf(a.nCharCount, a.nCode);
-        add(a.monitorAddr,
-            pick("The numerical display monitor word address", "数值显示器监控字地址"),
+        add(a.monitorAddr, pick("Data display monitoring word addr", "数值显示器监控字地址"),
             monitorWritten(a.bAllowInput, a.bInputSameAsMonitor));
         if (!a.bInputSameAsMonitor && a.bAllowInput)
-            add(a.inputAddr, pick("Date display input addr", "数值显示器输入地址"),
+            add(a.inputAddr, pick("Data display input addr", "数值显示器输入地址"),
                 PanelWrite::Input);
         // The offset of a text is one word.
         words = 1;
         if (a.bUseOffsetAddr)
-            add(a.offsetAddr, pick("Date display offset addr", "数值显示器偏移地址"));
+            add(a.offsetAddr, pick("Data display offset addr", "数值显示器偏移地址"));
     }
     return m_addressList;
 }

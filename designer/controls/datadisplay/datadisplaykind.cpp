@@ -113,14 +113,14 @@ bool registerDataDisplays()
     numeric.palette.buttonName = "btn_dataDisplay";
     numeric.palette.buttonOrder = 10;
     numeric.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/datahisplay.svg";
-    numeric.palette.buttonTip = { "NumDisplay", "数值显示" };
-    numeric.palette.caption = { "NumDisplay", "数值显示" };
+    numeric.palette.buttonTip = { "Numeric Display", "数值显示" };
+    numeric.palette.caption = { "Numeric\nDisplay", "数值显示" };
     numeric.palette.actionName = "dataplay";
     numeric.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/datahisplay.svg";
-    numeric.palette.text = { "Data Display", "数据显示" };
-    numeric.palette.toolTip = { "NumDisplay", "数值显示" };
-    numeric.palette.statusTip = { "NumDisplay", "数值显示" };
-    numeric.palette.whatsThis = { "NumDisplay", "数值显示" };
+    numeric.palette.text = { "Numeric Display", "数据显示" };
+    numeric.palette.toolTip = { "Numeric Display", "数值显示" };
+    numeric.palette.statusTip = { "Numeric Display", "数值显示" };
+    numeric.palette.whatsThis = { "Numeric Display", "数值显示" };
     numeric.palette.menuOrder = 40;
     numeric.palette.toolBarOrder = 10;
     numeric.macroUseLabel

@@ -94,85 +94,85 @@ QValueBaseDlg::QValueBaseDlg(QWidget* parent, QValueShowDlg* display)
     ScaledForm::hook(this);
 }
 
-// From the top: the form buttons over a line; the data type, monitor,
+// From the top: the mode buttons over a line; the data type, monitor,
 // offset, check and input address rows, each with its option at the right;
-// the input range and scale groups side by side; the macro group. The date
+// the input range (type, minimum, maximum) and scale groups side by side;
+// the macro group. The date
 // and time group takes the place of the five rows, which it hides.
 void QValueBaseDlg::buildForm()
 {
     setObjectName(QStringLiteral("QValueBaseDlg"));
     resize(538, 746);
-    m_dateInputBtn = place<QRadioButton>(this, "m_dateInputBtn", 10, 96, 170, 22);
+    m_dateInputBtn = place<QRadioButton>(this, "m_dateInputBtn", 10, 10, 170, 22);
     m_dateInputBtn->setText(ui("数值输入/显示"));
-    m_asciiInputBtn = place<QRadioButton>(this, "m_asciiInputBtn", 190, 96, 170, 22);
+    m_asciiInputBtn = place<QRadioButton>(this, "m_asciiInputBtn", 190, 10, 170, 22);
     m_asciiInputBtn->setText(ui("ASCII输入/显示"));
-    m_timeInputBtn = place<QRadioButton>(this, "m_timeInputBtn", 370, 96, 160, 22);
+    m_timeInputBtn = place<QRadioButton>(this, "m_timeInputBtn", 370, 10, 160, 22);
     m_timeInputBtn->setText(ui("日期/时间显示"));
-    auto* line = place<QFrame>(this, "line_value", 10, 122, 518, 3);
+    auto* line = place<QFrame>(this, "line_value", 10, 36, 518, 3);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    m_DataTypelabel = label(this, "m_DataTypelabel", 10, 132, 110, 22, ui("数据类型："));
-    m_DataTypefontCmbBox = place<QComboBox>(this, "m_DataTypefontCmbBox", 120, 132, 194, 22);
+    m_DataTypelabel = label(this, "m_DataTypelabel", 10, 46, 110, 22, ui("数据类型："));
+    m_DataTypefontCmbBox = place<QComboBox>(this, "m_DataTypefontCmbBox", 120, 46, 194, 22);
     m_DataTypefontCmbBox->setMaxVisibleItems(12);
     for (int code = 0; code < DataTypes::kCount; ++code)
         m_DataTypefontCmbBox->addItem(ui(DataTypes::find(code)->chinese));
-    check_cloud = place<QCheckBox>(this, "check_cloud", 330, 132, 190, 22);
+    check_cloud = place<QCheckBox>(this, "check_cloud", 330, 46, 190, 22);
     check_cloud->setText(ui("自动换行"));
 
-    m_MonitorAddresslabel
-        = label(this, "m_MonitorAddresslabel", 10, 162, 110, 22, ui("监控地址："));
-    Monitor_Address = place<QLineEdit>(this, "Monitor_Address", 120, 162, 170, 22);
-    Monitor_Address_EntryBtn = addressButton(this, "Monitor_Address_EntryBtn", 292, 162, 22, 22);
-    m_HtoLCkBox = place<QCheckBox>(this, "m_HtoLCkBox", 330, 162, 190, 22);
+    m_MonitorAddresslabel = label(this, "m_MonitorAddresslabel", 10, 76, 110, 22, ui("监控地址："));
+    Monitor_Address = place<QLineEdit>(this, "Monitor_Address", 120, 76, 170, 22);
+    Monitor_Address_EntryBtn = addressButton(this, "Monitor_Address_EntryBtn", 292, 76, 22, 22);
+    m_HtoLCkBox = place<QCheckBox>(this, "m_HtoLCkBox", 330, 76, 190, 22);
     m_HtoLCkBox->setText(ui("高低字节互换"));
 
-    m_OffsetBoxCkBox = place<QCheckBox>(this, "m_OffsetBoxCkBox", 10, 192, 110, 22);
+    m_OffsetBoxCkBox = place<QCheckBox>(this, "m_OffsetBoxCkBox", 10, 106, 110, 22);
     m_OffsetBoxCkBox->setText(ui("偏移地址："));
-    Offset_Address = place<QLineEdit>(this, "Offset_Address", 120, 192, 170, 22);
-    Offset_Address_EntryBtn = addressButton(this, "Offset_Address_EntryBtn", 292, 192, 22, 22);
+    Offset_Address = place<QLineEdit>(this, "Offset_Address", 120, 106, 170, 22);
+    Offset_Address_EntryBtn = addressButton(this, "Offset_Address_EntryBtn", 292, 106, 22, 22);
     Offset_Address->setVisible(false);
     Offset_Address_EntryBtn->setVisible(false);
-    showAddrBox = place<QCheckBox>(this, "showAddrBox", 330, 192, 190, 22);
+    showAddrBox = place<QCheckBox>(this, "showAddrBox", 330, 106, 190, 22);
     showAddrBox->setText(ui("显示监控地址"));
 
-    m_AllowInputckBox = place<QCheckBox>(this, "m_AllowInputckBox", 10, 222, 110, 22);
+    m_AllowInputckBox = place<QCheckBox>(this, "m_AllowInputckBox", 10, 136, 110, 22);
     m_AllowInputckBox->setText(ui("允许输入"));
-    checkBox_2 = place<QCheckBox>(this, "checkBox_2", 125, 222, 175, 22);
+    checkBox_2 = place<QCheckBox>(this, "checkBox_2", 125, 136, 175, 22);
     checkBox_2->setText(ui("与监视地址相同"));
-    m_secretCkBox = place<QCheckBox>(this, "m_secretCkBox", 305, 222, 95, 22);
+    m_secretCkBox = place<QCheckBox>(this, "m_secretCkBox", 305, 136, 95, 22);
     m_secretCkBox->setText(ui("密码"));
-    showInputFlag = place<QCheckBox>(this, "showInputFlag", 400, 222, 135, 22);
+    showInputFlag = place<QCheckBox>(this, "showInputFlag", 400, 136, 135, 22);
     showInputFlag->setText(ui("是否显示输入标志"));
 
-    label_16 = label(this, "label_16", 10, 252, 110, 22, ui("输入地址："));
-    m_offsetAddress_2 = place<QLineEdit>(this, "m_offsetAddress_2", 120, 252, 170, 22);
-    Offset_Address_EntryBtn_2 = addressButton(this, "Offset_Address_EntryBtn_2", 292, 252, 22, 22);
-    label_code = label(this, "label_code", 320, 252, 110, 22, ui("编码方式："));
+    label_16 = label(this, "label_16", 10, 166, 110, 22, ui("输入地址："));
+    m_offsetAddress_2 = place<QLineEdit>(this, "m_offsetAddress_2", 120, 166, 170, 22);
+    Offset_Address_EntryBtn_2 = addressButton(this, "Offset_Address_EntryBtn_2", 292, 166, 22, 22);
+    label_code = label(this, "label_code", 320, 166, 110, 22, ui("编码方式："));
     label_code->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    comboBox_Code = place<QComboBox>(this, "comboBox_Code", 435, 252, 95, 22);
+    comboBox_Code = place<QComboBox>(this, "comboBox_Code", 435, 166, 95, 22);
     comboBox_Code->addItems({ "ASCII", "GB2312" });
 
-    m_AllowInputgroupBox = place<QGroupBox>(this, "m_AllowInputgroupBox", 10, 285, 300, 110);
+    m_AllowInputgroupBox = place<QGroupBox>(this, "m_AllowInputgroupBox", 10, 199, 300, 110);
     m_AllowInputgroupBox->setTitle(ui("数值输入范围"));
     label(m_AllowInputgroupBox, "label_18", 10, 22, 90, 22, ui("范围类型："));
     m_LimitSourcecbBox
         = place<QComboBox>(m_AllowInputgroupBox, "m_LimitSourcecbBox", 100, 22, 100, 22);
     fill(m_LimitSourcecbBox, ui({ "常量", "地址" }));
-    label(m_AllowInputgroupBox, "label_4", 10, 52, 90, 22, ui("最 大 值："));
-    m_MaxLimitspBox = place<QLineEdit>(m_AllowInputgroupBox, "m_MaxLimitspBox", 100, 52, 180, 22);
-    m_MaxLimitlineEdit
-        = place<QLineEdit>(m_AllowInputgroupBox, "m_MaxLimitlineEdit", 100, 52, 156, 22);
-    m_MaxLimitAddress_EntryBtn
-        = addressButton(m_AllowInputgroupBox, "m_MaxLimitAddress_EntryBtn", 258, 52, 22, 22);
-    label(m_AllowInputgroupBox, "label_17", 10, 82, 90, 22, ui("最 小 值："));
-    m_MinLimitspBox = place<QLineEdit>(m_AllowInputgroupBox, "m_MinLimitspBox", 100, 82, 180, 22);
+    label(m_AllowInputgroupBox, "label_17", 10, 52, 90, 22, ui("最 小 值："));
+    m_MinLimitspBox = place<QLineEdit>(m_AllowInputgroupBox, "m_MinLimitspBox", 100, 52, 180, 22);
     m_MinLimitlineEdit
-        = place<QLineEdit>(m_AllowInputgroupBox, "m_MinLimitlineEdit", 100, 82, 156, 22);
+        = place<QLineEdit>(m_AllowInputgroupBox, "m_MinLimitlineEdit", 100, 52, 156, 22);
     m_MinLimitAddress_EntryBtn
-        = addressButton(m_AllowInputgroupBox, "m_MinLimitAddress_EntryBtn", 258, 82, 22, 22);
+        = addressButton(m_AllowInputgroupBox, "m_MinLimitAddress_EntryBtn", 258, 52, 22, 22);
+    label(m_AllowInputgroupBox, "label_4", 10, 82, 90, 22, ui("最 大 值："));
+    m_MaxLimitspBox = place<QLineEdit>(m_AllowInputgroupBox, "m_MaxLimitspBox", 100, 82, 180, 22);
+    m_MaxLimitlineEdit
+        = place<QLineEdit>(m_AllowInputgroupBox, "m_MaxLimitlineEdit", 100, 82, 156, 22);
+    m_MaxLimitAddress_EntryBtn
+        = addressButton(m_AllowInputgroupBox, "m_MaxLimitAddress_EntryBtn", 258, 82, 22, 22);
 
-    m_scalGroupBox = place<QGroupBox>(this, "m_scalGroupBox", 320, 285, 208, 110);
+    m_scalGroupBox = place<QGroupBox>(this, "m_scalGroupBox", 320, 199, 208, 110);
     m_scalGroupBox->setTitle(ui("缩放设置"));
     m_scalGroupBox->setCheckable(true);
     m_scalGroupBox->setChecked(false);
@@ -181,7 +181,7 @@ void QValueBaseDlg::buildForm()
     label(m_scalGroupBox, "label_offset", 10, 70, 70, 22, ui("偏移量："));
     m_OffsetBox = place<QLineEdit>(m_scalGroupBox, "m_OffsetBox", 80, 70, 110, 22);
 
-    m_DateTimegroupBox = place<QGroupBox>(this, "m_DateTimegroupBox", 10, 130, 281, 131);
+    m_DateTimegroupBox = place<QGroupBox>(this, "m_DateTimegroupBox", 10, 44, 340, 131);
     m_DateTimegroupBox->setTitle(ui("监控日期/时间"));
     m_DateckBox = place<QCheckBox>(m_DateTimegroupBox, "m_DateckBox", 10, 22, 70, 22);
     m_DateckBox->setText(ui("日期"));
@@ -195,11 +195,11 @@ void QValueBaseDlg::buildForm()
     m_TimecbBox = place<QComboBox>(m_DateTimegroupBox, "m_TimecbBox", 90, 78, 150, 22);
     m_TimecbBox->addItems({ "HH:MM", "HH:MM:SS", "HH-MM", "HH-MM-SS" });
     label(m_DateTimegroupBox, "label_15", 10, 104, 70, 22, ui("预览："));
-    m_ShowlineEdit = place<QLineEdit>(m_DateTimegroupBox, "m_ShowlineEdit", 90, 104, 180, 22);
+    m_ShowlineEdit = place<QLineEdit>(m_DateTimegroupBox, "m_ShowlineEdit", 90, 104, 240, 22);
     m_ShowlineEdit->setReadOnly(true);
     m_ShowlineEdit->setStyleSheet(QStringLiteral("background-color: rgb(255, 170, 0);"));
 
-    m_UseMacroCkkgroupBox = place<QGroupBox>(this, "m_UseMacroCkkgroupBox", 20, 400, 500, 60);
+    m_UseMacroCkkgroupBox = place<QGroupBox>(this, "m_UseMacroCkkgroupBox", 20, 314, 500, 60);
     m_UseMacroCkkgroupBox->setTitle(ui("宏指令"));
     m_UseMacroCkkgroupBox->setCheckable(true);
     m_UseMacroCkkgroupBox->setChecked(false);
@@ -290,7 +290,7 @@ void QValueBaseDlg::showKind(int k)
     m_DateTimegroupBox->setVisible(date);
     m_UseMacroCkkgroupBox->setVisible(!date);
     if (!date) {
-        QRect g = numeric ? QRect(20, 400, 500, 60) : QRect(10, 360, 500, 60);
+        QRect g = numeric ? QRect(20, 314, 500, 60) : QRect(10, 274, 500, 60);
         ScaledForm::place(m_UseMacroCkkgroupBox, g);
         m_UseMacroCkkgroupBox->setEnabled(true);
         m_offsetAddress_2->setEnabled(!checkBox_2->isChecked());

@@ -101,9 +101,9 @@ void QValueDlg::addTabs(bool withKeyboard)
 {
     while (m_tabs->count() > 0)
         m_tabs->removeTab(0);
-    m_tabs->addTab(m_base, text("BasicSet", "基本"));
+    m_tabs->addTab(m_base, text("Basic Settings", "基本"));
     m_tabs->addTab(m_show, text("Display", "显示"));
-    m_tabs->addTab(m_security, text("PermissionSet", "权限设置"));
+    m_tabs->addTab(m_security, text("Permission Settings", "权限设置"));
     if (withKeyboard)
         m_tabs->addTab(m_other, text("Other", "其它"));
     m_other->setVisible(withKeyboard && m_tabs->currentWidget() == m_other);
@@ -273,6 +273,16 @@ void QValueDlg::onDrawSence(const QString& keyword)
     if (!working.isEmpty())
         m_item->sDisplayText = working;
     applyTextAlpha();
+    // A date and time display grown past the view shows whole, smaller.
+    fitPreview(m_item->sceneBoundingRect());
+}
+
+void QValueDlg::showEvent(QShowEvent* event)
+{
+    ControlPreviewDialog::showEvent(event);
+    // After the scaler's resize, which gave the view its scale.
+    if (m_item)
+        fitPreview(m_item->sceneBoundingRect());
 }
 
 void QValueDlg::applyTextAlpha()

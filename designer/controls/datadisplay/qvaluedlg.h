@@ -52,6 +52,7 @@ protected:
     void acceptForm() override { confyButton(); }
     // The topic of the form shown: number, text or date and time.
     void showHelp() override { loadHelp(); }
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildForm();

@@ -330,9 +330,10 @@ void QValueShowDlg::onTabWightSwitch(int kind)
         w->setEnabled(numeric);
     m_customBox->setVisible(numeric);
     CustomLineEdit->setVisible(numeric);
-    m_DataColorlabel->setText(ascii ? text("TextClr", "文本颜色") : text("ValClr", "数值颜色"));
+    m_DataColorlabel->setText(
+        ascii ? text("Text Color", "文本颜色") : text("Value Color", "数值颜色"));
     m_DataBackColorlabel->setText(
-        ascii ? text("TextBGClr", "文本背景颜色") : text("ValBGClr", "数值背景颜色"));
+        ascii ? text("Text BG Color", "文本背景颜色") : text("Value BG Color", "数值背景颜色"));
     checkBox_3D->setVisible(kind != 2);
     checkBox_Trans->setVisible(kind != 2);
     checkBox_3D->setEnabled(kind != 2);

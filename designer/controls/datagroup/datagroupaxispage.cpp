@@ -149,19 +149,23 @@ bool QDataGroupChartXYDlg::refuse(const char* en, const char* zh, QLineEdit* foc
 bool QDataGroupChartXYDlg::checkRanges()
 {
     if (!matches(y.min))
-        return refuse("DisplaySet Y axis Min is invalid", "显示界面Y轴最小值为无效值", y.min);
+        return refuse(
+            "Display settings: Y axis Min is invalid", "显示界面Y轴最小值为无效值", y.min);
     if (!matches(y.max))
-        return refuse("DisplaySet Y axis Max is invalid", "显示界面Y轴最大值为无效值", y.min);
+        return refuse(
+            "Display settings: Y axis Max is invalid", "显示界面Y轴最大值为无效值", y.min);
     if (toNumber(y.min->text()) > toNumber(y.max->text()))
-        return refuse(
-            "DisplaySet Y axis Min is greater than Max", "显示界面Y轴最小值大于最大值", y.min);
+        return refuse("Display settings: Y axis Min is greater than Max",
+            "显示界面Y轴最小值大于最大值", y.min);
     if (!matches(x.min))
-        return refuse("DisplaySet X axis Min is invalid", "显示界面X轴最小值为无效值", y.min);
-    if (!matches(x.max))
-        return refuse("DisplaySet X axis Max is invalid", "显示界面X轴最大值为无效值", y.min);
-    if (toNumber(x.min->text()) > toNumber(x.max->text()))
         return refuse(
-            "DisplaySet X axis Min is greater than Max", "显示界面X轴最小值大于最大值", x.min);
+            "Display settings: X axis Min is invalid", "显示界面X轴最小值为无效值", y.min);
+    if (!matches(x.max))
+        return refuse(
+            "Display settings: X axis Max is invalid", "显示界面X轴最大值为无效值", y.min);
+    if (toNumber(x.min->text()) > toNumber(x.max->text()))
+        return refuse("Display settings: X axis Min is greater than Max",
+            "显示界面X轴最小值大于最大值", x.min);
     return true;
 }
 

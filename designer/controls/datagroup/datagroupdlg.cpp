@@ -37,9 +37,9 @@ QDataGroup::QDataGroup(QGraphicsItem* item, QWidget* parent)
     genPage = new DataGroupGenDlg;
     axisPage = new QDataGroupChartXYDlg(this);
     security = new SecurityWidget(this);
-    tabWidget->addTab(genPage, text("ChannelSet", "通道设置"));
-    tabWidget->addTab(axisPage, text("DisplaySet", "显示设置"));
-    tabWidget->addTab(security, text("PermissionSet", "权限设置"));
+    tabWidget->addTab(genPage, text("Channel Settings", "通道设置"));
+    tabWidget->addTab(axisPage, text("Display Settings", "显示设置"));
+    tabWidget->addTab(security, text("Permission Settings", "权限设置"));
     // A display control: only the show control of the permissions.
     security->setTouchEnabled(false);
     security->setTouchGroupsVisible(false);

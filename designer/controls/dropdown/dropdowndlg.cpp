@@ -92,14 +92,14 @@ DropDownListDlg::DropDownListDlg(QGraphicsItem* item, QWidget* parent)
     buildFrame(frame);
     // The list has no preview of its own.
     previewView->parentWidget()->hide();
-    setWindowTitle(text("DropDownList", "下拉框"));
+    setWindowTitle(text("Drop-down List", "下拉框"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(240, 240, 240));
     setPalette(pal);
     buildBasicPage();
     buildListPage();
     m_security = new SecurityWidget;
-    tabWidget->addTab(m_security, text("PermissionSet", "权限设置"));
+    tabWidget->addTab(m_security, text("Permission Settings", "权限设置"));
     m_security->setPressVisible(false);
     tabWidget->setCurrentIndex(0);
     m_macros.attach(comboBox_macroIndex);

@@ -36,18 +36,18 @@ ControlKind dropDownKind()
         return list ? QList<QString*> { &list->attr.sMacroName } : QList<QString*>();
     };
     kind.macroUseLabel
-        = [](const QItemGroup*) { return UiLanguage::pick("Dropdown List", "下拉框"); };
+        = [](const QItemGroup*) { return UiLanguage::pick("Drop-down List", "下拉框"); };
     kind.helpTopic = ItemIds::KindDropDownList;
     // Its palette button, Control menu entry and tool bar button.
     kind.palette.buttonName = "btn_droplist";
     kind.palette.buttonOrder = 170;
     kind.palette.buttonIcon = ":/thing/images/thing/combo.svg";
-    kind.palette.buttonTip = { "ComboBox", "下拉框" };
-    kind.palette.caption = { "ComboBox", "下拉框" };
+    kind.palette.buttonTip = { "Combo Box", "下拉框" };
+    kind.palette.caption = { "Combo Box", "下拉框" };
     kind.palette.actionName = "action_droplist";
     kind.palette.actionIcon = ":/thing/images/thing/combo.svg";
-    kind.palette.text = { "ComboBox", "下拉框" };
-    kind.palette.toolTip = { "ComboBox", "下拉框" };
+    kind.palette.text = { "Combo Box", "下拉框" };
+    kind.palette.toolTip = { "Combo Box", "下拉框" };
     kind.palette.menuOrder = 160;
     kind.palette.toolBarOrder = 150;
     return kind;

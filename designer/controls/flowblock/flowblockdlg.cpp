@@ -251,8 +251,8 @@ qFlowBlock::qFlowBlock(QGraphicsItem* item, QWidget* parent)
     previewView->setStyleSheet(QStringLiteral("background-color: rgba(255, 255, 255, 0);"));
     page = new QFlowBlockGenDlg;
     security = new SecurityWidget;
-    tabWidget->addTab(page, text("AppearanceSet", "外观设置"));
-    tabWidget->addTab(security, text("permissionSet", "权限设置"));
+    tabWidget->addTab(page, text("Appearance Settings", "外观设置"));
+    tabWidget->addTab(security, text("Permission Settings", "权限设置"));
     security->setTouchGroupsVisible(false);
     security->setPressVisible(false);
 
@@ -269,7 +269,7 @@ qFlowBlock::qFlowBlock(QGraphicsItem* item, QWidget* parent)
         m_settings = edited->attr;
     onDrawFlow();
     connect(page, &QFlowBlockGenDlg::DrawFlow, this, &qFlowBlock::onDrawFlow);
-    setWindowTitle(text("FlowBlock", "流动块"));
+    setWindowTitle(text("Flow Block", "流动块"));
     security->setTouchEnabled(false);
     ScaledForm::hook(this, previewView);
 }

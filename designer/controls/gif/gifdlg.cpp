@@ -89,7 +89,7 @@ QStaticPictureDlg::QStaticPictureDlg(QGraphicsItem* item, QWidget* parent)
     m_bitWidgets = { bitLabel, controlBit, addressButton, validLabel, valid1, valid0 };
     tabWidget->addTab(tab, ui("基本"));
     m_security = new SecurityWidget;
-    tabWidget->addTab(m_security, text("permissionSet", "权限设置"));
+    tabWidget->addTab(m_security, text("Permission Settings", "权限设置"));
     m_security->setTouchEnabled(false);
     m_security->setTouchGroupsVisible(false);
     m_security->setPressVisible(false);
@@ -264,7 +264,7 @@ void QStaticPictureDlg::toggleRun()
         runButton->setText(text("Run Testing", "运行测试"));
         runTimer->stop();
     } else {
-        runButton->setText(text("Stop Runing", "停止运行"));
+        runButton->setText(text("Stop Running", "停止运行"));
         runTimer->start();
     }
 }

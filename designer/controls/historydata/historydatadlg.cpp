@@ -45,7 +45,7 @@ QHistoryDataShow::QHistoryDataShow(QGraphicsItem* item, QWidget* parent)
     m_security = new SecurityWidget(this);
     tabWidget->addTab(m_general, text("General", "一般"));
     tabWidget->addTab(m_data, text("Data", "数据"));
-    tabWidget->addTab(m_security, text("permissionSet", "权限设置"));
+    tabWidget->addTab(m_security, text("Permission Settings", "权限设置"));
     // A display: its permissions offer the display condition only.
     m_security->setTouchVisible(false);
     m_security->setNoticeVisible(false);

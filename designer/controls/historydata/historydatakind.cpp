@@ -101,12 +101,12 @@ ControlKind historyDataKind()
     kind.palette.buttonName = "btn_hisdataDisplay";
     kind.palette.buttonOrder = 140;
     kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/hisrecdisplay.svg";
-    kind.palette.buttonTip = { "Data Display", "历史数据显示器" };
+    kind.palette.buttonTip = { "History Data Display", "历史数据显示器" };
     kind.palette.caption = { "Historical \nData Display", "历史数据\n显示器" };
     kind.palette.actionName = "action_historyrecord";
     kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/hisrecdisplay.svg";
-    kind.palette.text = { "Data Display", "历史数据显示器" };
-    kind.palette.toolTip = { "Data Display", "历史数据显示器" };
+    kind.palette.text = { "History Data Display", "历史数据显示器" };
+    kind.palette.toolTip = { "History Data Display", "历史数据显示器" };
     kind.palette.statusTip = { "Historical data", "历史数据" };
     kind.palette.whatsThis = { "Historical data", "历史数据" };
     kind.palette.menuOrder = 90;

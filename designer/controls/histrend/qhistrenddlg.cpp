@@ -40,7 +40,7 @@ QHisTrendDisplayDlg::QHisTrendDisplayDlg(QGraphicsItem* item, QWidget* parent)
     security = new SecurityWidget(this);
     tabWidget->addTab(genPage, text("General", "一般"));
     tabWidget->addTab(axisPage, text("X-Y Axis", "XY轴"));
-    tabWidget->addTab(security, text("PermissionSet", "权限设置"));
+    tabWidget->addTab(security, text("Permission Settings", "权限设置"));
     // Only the show control of the permission block applies to a display.
     security->setTouchEnabled(false);
     security->setTouchVisible(false);

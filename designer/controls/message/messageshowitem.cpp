@@ -141,12 +141,12 @@ QVector<ItemAddressEntry> QMessageShowAttr::addressList()
     using UiLanguage::pick;
     const QVector<ItemAddressEntry> permissions = QVisableItem::addressList();
     m_addressList.clear();
-    m_addressList.append(
-        ItemAddressEntry { &monitorAddr, pick("Msg-display--monitor addr", "消息显示器--监视地址"),
-            1, PanelWrite::None, b32Bit ? 2 : 1 });
+    m_addressList.append(ItemAddressEntry { &monitorAddr,
+        pick("Message-display--monitor addr", "消息显示器--监视地址"), 1, PanelWrite::None,
+        b32Bit ? 2 : 1 });
     for (const ItemAddressEntry& e : permissions)
         m_addressList.append(ItemAddressEntry { e.pAddr,
-            pick("Msg display--limits addr", "消息显示器--权限地址"), e.nWord, e.written });
+            pick("Message display--limits addr", "消息显示器--权限地址"), e.nWord, e.written });
     return m_addressList;
 }
 

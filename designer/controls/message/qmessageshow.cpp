@@ -48,11 +48,11 @@ qMessageShow::qMessageShow(QGraphicsItem* item, QWidget* parent)
     m_page = new qMessageShowOne;
     tabWidget->addTab(m_page, text("General", "一般"));
     m_security = new SecurityWidget(this);
-    tabWidget->addTab(m_security, text("PermissionSet", "权限设置"));
+    tabWidget->addTab(m_security, text("Permission Settings", "权限设置"));
     m_security->setTouchEnabled(false);
     m_security->setTouchGroupsVisible(false);
     m_security->setPressVisible(false);
-    setWindowTitle(text("MessageDisplay", "消息显示器"));
+    setWindowTitle(text("Message Display", "消息显示器"));
     m_scene = new QGraphicsScene(this);
     previewView->setScene(m_scene);
     connect(m_page, &qMessageShowOne::changeCondition, this, &qMessageShow::redraw);

@@ -128,7 +128,8 @@ void qMessageShowOne::initCombos()
     tableWidget->verticalHeader()->hide();
     tableWidget->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableWidget->horizontalHeader()->setStretchLastSection(true);
-    fill(comboBox_move, { "Donot mv", "不移动", "mvToleft", "向左移动", "mvToright", "向右移动" });
+    fill(comboBox_move,
+        { "Do not move", "不移动", "Move left", "向左移动", "Move right", "向右移动" });
 }
 
 void qMessageShowOne::loadFromItem(QGraphicsItem* item)

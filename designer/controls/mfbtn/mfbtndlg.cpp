@@ -88,8 +88,8 @@ MFBtnDlg::MFBtnDlg(QGraphicsItem* control, QWidget* parent)
     exteriorPage = new ExteriorWidget(this);
     exteriorPage->setSwitchType(6);
     securityPage = new SecurityWidget(this);
-    tabWidget->addTab(exteriorPage, text("AppearanceSet", "外观设置"));
-    tabWidget->addTab(securityPage, text("PermissionSet", "权限设置"));
+    tabWidget->addTab(exteriorPage, text("Appearance Settings", "外观设置"));
+    tabWidget->addTab(securityPage, text("Permission Settings", "权限设置"));
     securityPage->setNoticeVisible(false);
     m_macros.attach(combo_macroIndex);
     m_macros.refill();
@@ -321,7 +321,7 @@ void MFBtnDlg::on_pushButton_pic_clicked()
         return;
     for (const MfBtnOperation& op : std::as_const(m_operations)) {
         if (op.kind == MfBtnOperation::Screen) {
-            about(this, "Can't add second screen opteration!", "只能添加一项画面操作");
+            about(this, "Can't add a second screen operation!", "只能添加一项画面操作");
             return;
         }
     }
@@ -347,7 +347,7 @@ void MFBtnDlg::on_pushButton_word_clicked()
         return;
     const int action = comboBox_operateType_2->currentIndex() + 1;
     if (action == 1 && hasOtherUserInput(-1)) {
-        about(this, "Can't add second user input opteration!", "只能添加一项用户输入功能");
+        about(this, "Can't add a second user input operation!", "只能添加一项用户输入功能");
         comboBox_operateType_2->setCurrentIndex(1);
         return;
     }
@@ -512,7 +512,7 @@ void MFBtnDlg::on_comboBox_operateType_2_currentIndexChanged(int index)
         PromptRequest r;
         r.icon = QMessageBox::Warning;
         r.title = bEnglishUi ? QStringLiteral(" ") : QString::fromUtf8("警告");
-        r.text = text("Can't add second user input opteration!", "只能添加一项用户输入功能");
+        r.text = text("Can't add a second user input operation!", "只能添加一项用户输入功能");
         Prompter::ask(this, r);
         comboBox_operateType_2->setCurrentIndex(1);
         return;

@@ -102,7 +102,7 @@ int MfBtnItem::scriptReference(QString& name)
 
 QString MfBtnItem::displayName() const
 {
-    return UiLanguage::pick("MultiFunction Button", "多功能按钮");
+    return UiLanguage::pick("Multi-Function Button", "多功能按钮");
 }
 
 QStringList MfBtnItem::stateNames() const
@@ -122,15 +122,15 @@ QVector<ItemAddressEntry> MfBtnItem::addressList()
     for (MfBtnOperation& op : operations) {
         if (op.kind == MfBtnOperation::Coil)
             m_addressList.append(ItemAddressEntry { &op.bitAddress,
-                pick("Mult-button--bit switch", "多功能按钮--位开关"), 0, PanelWrite::Write });
+                pick("Multi button--bit switch", "多功能按钮--位开关"), 0, PanelWrite::Write });
         else if (op.kind == MfBtnOperation::Word)
             m_addressList.append(ItemAddressEntry { &op.wordAddress,
-                pick("Mult-button--word switch", "多功能按钮--字开关"), 1, PanelWrite::Write,
+                pick("Multi button--word switch", "多功能按钮--字开关"), 1, PanelWrite::Write,
                 MfBtnOperation::wordsOf(op.dataType) });
     }
     for (const ItemAddressEntry& e : permissions)
         m_addressList.append(ItemAddressEntry { e.pAddr,
-            pick("Mult-button--Premission Addr", "多功能按钮--权限地址"), e.nWord, e.written });
+            pick("Multi button--permission addr", "多功能按钮--权限地址"), e.nWord, e.written });
     return m_addressList;
 }
 

@@ -253,9 +253,9 @@ moveTrackDlg::moveTrackDlg(QGraphicsItem* control, QWidget* parent)
     buildFrame(frame);
     setWindowTitle(dialogUi("移动轨迹"));
     general = new moveTrackGeneral;
-    tabWidget->addTab(general, text("AppearanceSet", "外观设置"));
+    tabWidget->addTab(general, text("Appearance Settings", "外观设置"));
     security = new SecurityWidget;
-    tabWidget->addTab(security, text("PermissionSet", "权限设置"));
+    tabWidget->addTab(security, text("Permission Settings", "权限设置"));
     previewScene = new QGraphicsScene(this);
     previewView->setScene(previewScene);
     previewView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

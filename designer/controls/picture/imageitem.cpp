@@ -72,7 +72,7 @@ QVector<ItemAddressEntry> ImageItem::addressList()
     if (switchMode != 0) {
         ItemAddressEntry e;
         e.pAddr = &monitorAddress;
-        e.sText = UiLanguage::pick("Picture display premissions addr", "图片显示器--监视地址");
+        e.sText = UiLanguage::pick("Picture display permission addr", "图片显示器--监视地址");
         e.nWord = switchMode == 1 ? 0 : 1;
         list << e;
     }

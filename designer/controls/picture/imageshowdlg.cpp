@@ -132,7 +132,7 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem* item, QWidget* parent)
     tabWidget->addTab(pictures, ui("图片"));
 
     m_security = new SecurityWidget;
-    tabWidget->addTab(m_security, text("PermissionSet", "权限设置"));
+    tabWidget->addTab(m_security, text("Permission Settings", "权限设置"));
     m_security->setTouchEnabled(false);
     m_security->setTouchGroupsVisible(false);
     m_security->setPressVisible(false);

@@ -100,12 +100,12 @@ QRcodeDlg::QRcodeDlg(QGraphicsItem* item, QWidget* parent)
     accept->setText(dialogUi("确认"));
     setWindowTitle(dialogUi("二维码"));
     general = new QRcodeGeneral;
-    tabWidget->addTab(general, text("AppearanceSet", "外观设置"));
+    tabWidget->addTab(general, text("Appearance Settings", "外观设置"));
     security = new SecurityWidget;
     security->setTouchVisible(false);
     security->setNoticeVisible(false);
     security->setPressVisible(false);
-    tabWidget->addTab(security, text("PermissionSet", "权限设置"));
+    tabWidget->addTab(security, text("Permission Settings", "权限设置"));
     m_scene = new QGraphicsScene(this);
     previewView->setScene(m_scene);
     previewView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

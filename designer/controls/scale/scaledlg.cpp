@@ -152,7 +152,7 @@ void qScale::buildPage()
     for (QWidget* w : { static_cast<QWidget*>(textColour), static_cast<QWidget*>(lineColour),
              static_cast<QWidget*>(showText) })
         w->setFocusPolicy(Qt::NoFocus);
-    tabWidget->addTab(page, text("AppearanceSet", "外观设置"));
+    tabWidget->addTab(page, text("Appearance Settings", "外观设置"));
 
     const auto redraw = [this] {
         if (m_loaded)

@@ -162,7 +162,7 @@ QStringList SchedulerItem::variableReferences() const
 QVector<ItemAddressEntry> SchedulerItem::addressList()
 {
     QVector<ItemAddressEntry> list;
-    const QString label = UiLanguage::pick("Schedule-opertion addr", "时间表--操作地址");
+    const QString label = UiLanguage::pick("Schedule--operation addr", "时间表--操作地址");
     for (ScheduleCommand& c : commands) {
         ItemAddressEntry e;
         e.pAddr = &c.operatedAddress;

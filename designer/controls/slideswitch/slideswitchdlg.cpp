@@ -394,11 +394,11 @@ SlideSwitchDlg::SlideSwitchDlg(QGraphicsItem* item, QWidget* parent)
     buildFrame(frame);
     // The switch has no preview of its own.
     previewView->parentWidget()->hide();
-    setWindowTitle(text("SliderSwitch", "滑动开关"));
+    setWindowTitle(text("Slide Switch", "滑动开关"));
     m_general = new SlideSwitchGenWidget;
     tabWidget->addTab(m_general, text("General attribute", "一般属性"));
     m_security = new SecurityWidget;
-    tabWidget->addTab(m_security, text("Persion", "权限控制"));
+    tabWidget->addTab(m_security, text("Permission", "权限控制"));
     m_security->setPressVisible(false);
     m_scale = std::make_unique<SlideSwitchScaleWidget>();
 

@@ -154,14 +154,14 @@ QVector<ItemAddressEntry> SlideSwitchItem::addressList()
     m_addressList = permissions;
     const int words = isDoubleWord(nDataType) ? 2 : 1;
     m_addressList.append(ItemAddressEntry { &addrWrite,
-        pick("SlideSwitch--write addr", "滑动开关--写地址"), 1, PanelWrite::Write, words });
+        pick("Slide Switch--write addr", "滑动开关--写地址"), 1, PanelWrite::Write, words });
     if (bDynamicRange) {
         m_addressList.append(ItemAddressEntry { &addrMax,
-            pick("SlideSwitch--dynamic max addr", "滑动开关--动态范围最大值"), 1, PanelWrite::None,
-            words });
+            pick("Slide Switch--dynamic max addr", "滑动开关--动态范围最大值"), 1,
+            PanelWrite::None, words });
         m_addressList.append(ItemAddressEntry { &addrMin,
-            pick("SlideSwitch--dynamic min addr", "滑动开关--动态范围最小值"), 1, PanelWrite::None,
-            words });
+            pick("Slide Switch--dynamic min addr", "滑动开关--动态范围最小值"), 1,
+            PanelWrite::None, words });
     }
     return m_addressList;
 }

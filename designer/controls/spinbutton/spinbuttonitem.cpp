@@ -41,11 +41,11 @@ QVector<ItemAddressEntry> rollGraphicItem::addressList()
     QVector<ItemAddressEntry> list;
     ItemAddressEntry write;
     write.pAddr = &attr.writeAddr;
-    write.sText = UiLanguage::pick("Rotat button--Write addr", "旋转按钮--写入地址");
+    write.sText = UiLanguage::pick("Rotary button--write addr", "旋转按钮--写入地址");
     write.nWord = 1;
     list << write;
     const QString permission
-        = UiLanguage::pick("Rotat button--premissions addr", "旋转按钮--权限地址");
+        = UiLanguage::pick("Rotary button--permission addr", "旋转按钮--权限地址");
     for (ItemAddressEntry e : QVisableItem::addressList()) {
         e.sText = permission;
         list << e;

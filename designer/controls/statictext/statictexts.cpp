@@ -46,7 +46,7 @@ StaticTexts::StaticTexts(QGraphicsItem* item, QWidget* parent)
     m_scene = new QGraphicsScene(this);
     previewView->setScene(m_scene);
     m_page = new StaticTextDlg;
-    tabWidget->addTab(m_page, text("AppearanceSet", "外观设置"));
+    tabWidget->addTab(m_page, text("Appearance Settings", "外观设置"));
     m_security = new SecurityWidget;
     tabWidget->addTab(m_security, text("permission setting", "权限设置"));
     connect(m_page, &StaticTextDlg::DrawTextView, this, &StaticTexts::DrawStaticTexts);
@@ -67,7 +67,7 @@ StaticTexts::StaticTexts(QGraphicsItem* item, QWidget* parent)
         m_security->setNoticeVisible(false);
     }
     DrawStaticTexts();
-    setWindowTitle(text("StaticText", "静态文本"));
+    setWindowTitle(text("Static Text", "静态文本"));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint);
     m_security->setTouchEnabled(false);
     ScaledForm::hook(this, previewView);
@@ -147,16 +147,8 @@ void StaticTexts::showEvent(QShowEvent* event)
 
 void StaticTexts::fitPreview()
 {
-    if (!m_result || !previewView)
-        return;
-    const QRectF shown = m_result->sceneBoundingRect();
-    const double f = DialogScaler::screenDpiFactor();
-    // A pixel of room around the frame against rounding.
-    const QSizeF room = QSizeF(previewView->viewport()->size() - QSize(2, 2)) / f;
-    const double k
-        = std::min({ 1.0, room.width() / shown.width(), room.height() / shown.height() });
-    previewView->setTransform(QTransform::fromScale(f * k, f * k));
-    m_scene->setSceneRect(shown);
+    if (m_result)
+        ControlPreviewDialog::fitPreview(m_result->sceneBoundingRect());
 }
 
 void StaticTexts::acceptForm()

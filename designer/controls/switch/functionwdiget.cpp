@@ -56,7 +56,7 @@ QStringList FunctionWdiget::variants(int code)
             "Alarm control down page", "报警控件报警下翻页",
             "Historical alarm control alarm move up", "历史报警控件报警上移",
             "Historical alarm control alarm down", "历史报警控件报警下移",
-            "Historical alarm control alarm uppage", "历史报警控件报警上翻页",
+            "Historical alarm control alarm page up", "历史报警控件报警上翻页",
             "Historical alarm control alarm down page", "历史报警控件报警下翻页",
             "Historical alarm export", "历史报警导出", "SD Card Historical alarm export",
             "SD卡历史报警导出" });

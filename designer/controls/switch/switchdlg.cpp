@@ -47,9 +47,9 @@ SwitchDlg::SwitchDlg(QGraphicsItem* item, QWidget* parent)
     m_monitor = new Monitorwidget(this);
     m_exterior = new ExteriorWidget(this);
     m_security = new SecurityWidget(this);
-    tabWidget->addTab(m_monitor, text("IndicatorSet", "指示灯设置"));
-    tabWidget->addTab(m_exterior, text("AppearanceSet", "外观设置"));
-    tabWidget->addTab(m_security, text("PermissionSet", "权限设置"));
+    tabWidget->addTab(m_monitor, text("Indicator Settings", "指示灯设置"));
+    tabWidget->addTab(m_exterior, text("Appearance Settings", "外观设置"));
+    tabWidget->addTab(m_security, text("Permission Settings", "权限设置"));
     m_macros.attach(comboBox_macroIndex);
     m_macros.refill();
     const char* const radios[] = { "radio_bit", "radio_word", "radio_scene", "radio_function",

@@ -110,7 +110,7 @@ void Table::buildPage()
     borderColour = place<QPushButton>(colours, "m_bordercolorbtn", 110, 60, 60, 22);
     label(colours, "label", 10, 95, 90, 22, ui("背 景 色："));
     backColour = place<QPushButton>(colours, "m_backcolorbtn", 110, 95, 60, 22);
-    tabWidget->addTab(page, text("AppearanceSet", "外观设置"));
+    tabWidget->addTab(page, text("Appearance Settings", "外观设置"));
 
     // The page is filled before it goes live; its builds come after.
     const auto rebuild = [this] {

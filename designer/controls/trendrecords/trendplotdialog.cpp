@@ -44,9 +44,9 @@ TrendPlotDialog::TrendPlotDialog(Form form, QGraphicsItem* item, QWidget* parent
     genPage = new XYTrendGenDlg;
     axisPage = new QXYTrendChartXYDlg(this);
     security = new SecurityWidget(this);
-    tabWidget->addTab(genPage, text("ChannelSet", "通道设置"));
-    tabWidget->addTab(axisPage, text("DisplaySet", "显示设置"));
-    tabWidget->addTab(security, text("PermissionSet", "权限设置"));
+    tabWidget->addTab(genPage, text("Channel Settings", "通道设置"));
+    tabWidget->addTab(axisPage, text("Display Settings", "显示设置"));
+    tabWidget->addTab(security, text("Permission Settings", "权限设置"));
     // A display control: no touch permission, touch groups or press time.
     security->setTouchEnabled(false);
     security->setTouchGroupsVisible(false);

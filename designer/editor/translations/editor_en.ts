@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>GIF不支持批量添加</source>
-        <translation>Gifs do not support batch addition</translation>
+        <translation>GIF pictures do not support batch addition</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@ level</translation>
     </message>
     <message>
         <source>数据类型:</source>
-        <translation>DataType：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>误差:</source>

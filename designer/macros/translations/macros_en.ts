@@ -58,7 +58,7 @@ frequency:</translation>
     <name>globalScriptDlg</name>
     <message>
         <source>全局宏管理</source>
-        <translation>GlobalMacro Manager</translation>
+        <translation>Global Macro Manager</translation>
     </message>
     <message>
         <source>宏列表</source>
@@ -159,7 +159,7 @@ frequency:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>

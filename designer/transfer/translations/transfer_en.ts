@@ -5,7 +5,7 @@
     <name>DownLoadDlg</name>
     <message>
         <source>USB下载</source>
-        <translation>USB DownLoad</translation>
+        <translation>USB Download</translation>
     </message>
     <message>
         <source>下载到U盘</source>
@@ -29,15 +29,15 @@
     </message>
     <message>
         <source>是否下载汉字库</source>
-        <translation>DownLoad Chinese library</translation>
+        <translation>Download Chinese library</translation>
     </message>
     <message>
         <source>强制更新底层</source>
-        <translation>Force update Firware</translation>
+        <translation>Force update Firmware</translation>
     </message>
     <message>
         <source>下载</source>
-        <translation>DownLoad</translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -91,11 +91,11 @@
     </message>
     <message>
         <source>USB下载</source>
-        <translation>USB DownLoad</translation>
+        <translation>USB Download</translation>
     </message>
     <message>
         <source>串口下载</source>
-        <translation>SerialPort download</translation>
+        <translation>Serial download</translation>
     </message>
     <message>
         <source>端口</source>

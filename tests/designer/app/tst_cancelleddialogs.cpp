@@ -346,10 +346,10 @@ private slots:
             "18 Alarm display", "19 Dynmic Alarm", "20 History alarm display", "31 Scale",
             "32 History data display", "34 GIF-display", "38 MultiFunction Button", "40 X-Y curve",
             "50 Move track", "52 QR code", "113 Trend chart", "65551 Rect", "65552 Ellipse",
-            "65553 Line", "65554 Polygon", "65555 PolyLine", "65556 FreeLine", "65561 Curve",
-            "65562 RoundRect", "65563 BasicArc", "65571 Rect", "65572 Ellipse", "65573 Line",
-            "65574 Polygon", "65575 PolyLine", "65576 FreeLine", "65578 Curve", "65579 RoundRect",
-            "65580 BasicArc" };
+            "65553 Line", "65554 Polygon", "65555 Polyline", "65556 Free Line", "65561 Curve",
+            "65562 Rounded Rectangle", "65563 Basic Arc", "65571 Rect", "65572 Ellipse",
+            "65573 Line", "65574 Polygon", "65575 Polyline", "65576 Free Line", "65578 Curve",
+            "65579 Rounded Rectangle", "65580 Basic Arc" };
         if (notYet.contains(QString::fromLatin1(QTest::currentDataTag())))
             QSKIP("an unchanged OK still changes the project");
         const QString unmade = makeRich();

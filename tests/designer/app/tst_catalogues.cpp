@@ -1,12 +1,17 @@
 // The English catalogues that every folder hands in: well formed, every
 // message translated into a text without Chinese, no message given twice
 // with two translations, and every form the English interface translates
-// present with at least one message.
+// present with at least one message; every English text spelled right, in
+// the catalogues and where the code gives a text in both languages.
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -51,6 +56,71 @@ QList<Message> readCatalogue(const QString& path, QString* error)
     return messages;
 }
 
+// The abbreviations and names the interface uses besides the dictionary's
+// words.
+const QStringList kKeptWords { "Addr", "addr", "BG", "FG", "CLR", "CRC", "Const", "ESC", "HMI",
+    "JPG", "PLC", "Polyline", "RW", "Ungroup", "XY", "kbyte" };
+
+// The words of `words` that the American English dictionary does not know
+// and `kept` does not hold; a failure to run the check is reported through
+// the test.
+QStringList unknownWords(const QStringList& words, const QStringList& kept)
+{
+    QTemporaryDir dir;
+    QFile personal(dir.filePath(QStringLiteral("kept.dic")));
+    if (!personal.open(QIODevice::WriteOnly))
+        return { QStringLiteral("the word list cannot be written") };
+    personal.write(kept.join(u'\n').toUtf8() + '\n');
+    personal.close();
+    QProcess hunspell;
+    hunspell.start(QStringLiteral("hunspell"),
+        { QStringLiteral("-l"), QStringLiteral("-d"), QStringLiteral("en_US"), QStringLiteral("-p"),
+            personal.fileName() });
+    if (!hunspell.waitForStarted())
+        return { QStringLiteral("hunspell is not installed (scripts/install-deps)") };
+    hunspell.write(words.join(u'\n').toUtf8() + '\n');
+    hunspell.closeWriteChannel();
+    // Bounded only so that a hunspell that never ends fails the test.
+    if (!hunspell.waitForFinished(120000) || hunspell.exitCode() != 0)
+        return { QStringLiteral("hunspell failed") };
+    return QString::fromUtf8(hunspell.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The English texts the designer's code gives beside their Chinese ones, as
+// a choice between two literals ("Name:", "名称：" or english ? "Name:" :
+// "名称："), each with the file it stands in. A literal shaped as a name
+// (an object's, a form's or a class's: no blank, a capital or an underscore
+// inside) is no text.
+QList<std::pair<QString, QString>> codeTexts(const QString& folder)
+{
+    static const QRegularExpression pair(
+        QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\"\\s*\\)?\\s*[,:]\\s*(?:QStringLiteral\\(|"
+                       "QString::fromUtf8\\()?"
+                       "\\s*\"((?:[^\"\\\\\\n]|\\\\.)*\\p{Han}(?:[^\"\\\\\\n]|\\\\.)*)\""));
+    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    static const QRegularExpression small(QStringLiteral("[a-z]"));
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    static const QRegularExpression inner(QStringLiteral("^.+[A-Z_0-9]"));
+    QList<std::pair<QString, QString>> texts;
+    QDirIterator it(folder, { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString code = QString::fromUtf8(file.readAll());
+        for (auto m = pair.globalMatch(code); m.hasNext();) {
+            const QString en = m.next().captured(1);
+            if (en.contains(han) || !en.contains(small))
+                continue;
+            if (en.contains(name) && en.contains(inner))
+                continue;
+            texts.append({ it.filePath().mid(folder.size() + 1), en });
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestCatalogues : public QObject
@@ -81,6 +151,66 @@ private slots:
             else if (m.translation.contains(han) && !chineseOnPurpose.contains(m.translation))
                 faults << m.context + u' ' + m.source + QStringLiteral(": ") + m.translation;
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Every English text spelled right: each word known to the English
+    // dictionary or one of the abbreviations and names the interface uses,
+    // and a blank after a comma or semicolon between words.
+    void everyTranslationIsSpelledRight()
+    {
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]+(?:'[a-z]+)?"));
+        static const QRegularExpression runTogether(QStringLiteral("[a-z][,;][A-Za-z]"));
+        QMap<QString, QString> where;
+        QStringList faults;
+        for (const Message& m : std::as_const(m_messages)) {
+            for (auto it = word.globalMatch(m.translation); it.hasNext();)
+                where.insert(it.next().captured(), m.context + u' ' + m.translation);
+            if (m.translation.contains(runTogether))
+                faults << m.context + QStringLiteral(" run together: ") + m.translation;
+        }
+        for (const QString& w : unknownWords(where.keys(), kKeptWords))
+            faults << QStringLiteral("\"%1\" in %2").arg(w, where.value(w));
+        QVERIFY(where.size() > 500);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The same of the English texts the code gives beside their Chinese
+    // ones. Besides the catalogues' words it knows the makers' names the
+    // connection dialogs list, the panel's font, the macro language's area
+    // and type names, the project file's type and the gallery's names;
+    // words with digits are type names (32bitfloat), and a text of names
+    // joined by commas is the header of a file written.
+    void everyCodeTextIsSpelledRight()
+    {
+        static const QStringList names { "Flangk", "GCTech", "Haiwell", "Megmeet", "Modbus",
+            "WuLian", "midea", "youli", "SimSun", "LocalBit", "LocalWord", "Dword", "Num", "pnw",
+            "flowmeter", "conveyer", "deletable" };
+        static const QRegularExpression word(QStringLiteral("[A-Za-z0-9]+(?:'[a-z]+)?"));
+        static const QRegularExpression digit(QStringLiteral("[0-9]"));
+        static const QRegularExpression runTogether(QStringLiteral("[a-z][,;][A-Za-z]"));
+        static const QRegularExpression header(QStringLiteral("^[A-Za-z]+(?:,[A-Za-z]+)+$"));
+        const auto texts = codeTexts(QStringLiteral(PW_DESIGNER_SOURCE));
+        QMap<QString, QString> where;
+        QStringList faults;
+        for (const auto& [file, literal] : texts) {
+            if (literal.contains(header))
+                continue;
+            // What the literal shows: its escapes as the compiler reads them.
+            QString text = literal;
+            text.replace(QLatin1String("\\n"), QLatin1String(" "))
+                .replace(QLatin1String("\\\""), QLatin1String("\""));
+            for (auto it = word.globalMatch(text); it.hasNext();) {
+                const QString w = it.next().captured();
+                if (!w.contains(digit))
+                    where.insert(w, file + QStringLiteral(": ") + text);
+            }
+            if (text.contains(runTogether))
+                faults << file + QStringLiteral(" run together: ") + text;
+        }
+        for (const QString& w : unknownWords(where.keys(), kKeptWords + names))
+            faults << QStringLiteral("\"%1\" in %2").arg(w, where.value(w));
+        QVERIFY(texts.size() > 1000);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 

@@ -120,8 +120,8 @@ private slots:
         QVERIFY(!w.build().compileThread()->isRunning());
         QCOMPARE(w.messages().table()->rowCount(), 1);
         const QString row = w.messages().table()->item(0, 0)->text();
-        QVERIFY2(
-            row.startsWith(QStringLiteral("error:ZozIzidorid -: Testmodel, ")), qPrintable(row));
+        QVERIFY2(row.startsWith(QStringLiteral("error:Project Manager -: Test model, ")),
+            qPrintable(row));
         QVERIFY2(
             row.endsWith(QStringLiteral("maximum value cannot exceed: 1000")), qPrintable(row));
         QCOMPARE(w.messages().table()->item(0, 0)->foreground().color(), QColor(255, 0, 0));

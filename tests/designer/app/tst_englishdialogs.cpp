@@ -30,6 +30,7 @@
 #include "document/projectsession.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
+#include "macros/finddialog.h"
 #include "macros/globalscriptdlg.h"
 #include "macros/scriptfun.h"
 #include "plc/addresscheck.h"
@@ -49,6 +50,8 @@
 #include <QCryptographicHash>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -57,10 +60,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QStyleOptionButton>
@@ -106,10 +111,62 @@ bool shownChinese(const QString& text)
     return hasChinese(text) && !kept.contains(text);
 }
 
-// The texts a person reads on a dialog, each with where it stands.
-QStringList chineseTexts(QWidget& dialog)
+bool listsFonts(const QComboBox* combo);
+
+// Texts of the English kind in the Chinese interface: a Latin word of two
+// letters or more with a small letter in it. Abbreviations in capitals (PLC,
+// HMI, ASCII, LW), words with digits (units as x100ms) and tags of rich text
+// pass, and so do the names below, which the Chinese interface shows as they
+// are: the product's, the project's own (screens, the data log, the
+// connections' models), key names, the language's own name, fonts, the
+// names of the shipped keyboard files, the installation's Firmware folder
+// and the type of the files it holds, and the USB driver helper's program.
+bool shownEnglish(const QString& text)
 {
-    QStringList found;
+    static const QSet<QString> kept { QStringLiteral("PanelWeft"), QStringLiteral("Modbus"),
+        QStringLiteral("Siemens"), QStringLiteral("Series"), QStringLiteral("Main"),
+        QStringLiteral("Popup"), QStringLiteral("Keys"), QStringLiteral("Ethernet"),
+        QStringLiteral("English"), QStringLiteral("Space"), QStringLiteral("Right"),
+        QStringLiteral("Left"), QStringLiteral("Enter"), QStringLiteral("Delete"),
+        QStringLiteral("Clear"), QStringLiteral("Caps"), QStringLiteral("BackSpace"),
+        QStringLiteral("Unicode"), QStringLiteral("min"), QStringLiteral("ms"),
+        QStringLiteral("inch"), QStringLiteral("kbyte"), QStringLiteral("Standard"),
+        QStringLiteral("SmallASCII"), QStringLiteral("Hexadecimal"), QStringLiteral("Decimal"),
+        QStringLiteral("KeyBoardFile"), QStringLiteral("pnw"), QStringLiteral("Firmware"),
+        QStringLiteral("bin"), QStringLiteral("zudusb") };
+    QString plain = text;
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument document;
+        document.setHtml(text);
+        plain = document.toPlainText();
+    }
+    static const QRegularExpression word(QStringLiteral("[A-Za-z0-9]+"));
+    for (auto it = word.globalMatch(plain); it.hasNext();) {
+        const QString w = it.next().captured();
+        bool digits = false;
+        bool small = false;
+        for (const QChar c : w) {
+            digits = digits || c.isDigit();
+            small = small || c.isLower();
+        }
+        if (w.size() >= 2 && small && !digits && !kept.contains(w))
+            return true;
+    }
+    return false;
+}
+
+// A text not in the interface language in force.
+bool foreign(const QString& text)
+{
+    return bEnglishUi ? shownChinese(text) : shownEnglish(text);
+}
+
+// The texts a person reads on a dialog, each with where it stands: its
+// title, labels, buttons, group titles, tab texts, every item of every combo
+// box and list, and the headers of its tables and trees.
+QList<std::pair<QString, QString>> readTexts(QWidget& dialog)
+{
+    QList<std::pair<QString, QString>> texts;
     // The makers' names carry their Chinese suffix in either interface, in
     // their list and in the texts that name the maker chosen.
     QStringList makers;
@@ -117,47 +174,67 @@ QStringList chineseTexts(QWidget& dialog)
         for (int i = 0; i < w->count(); ++i)
             makers << w->itemText(i);
     }
-    auto check = [&found, &makers](const QString& where, const QString& text) {
+    auto add = [&texts, &makers](const QString& where, const QString& text) {
         QString shown = text;
         for (const QString& maker : std::as_const(makers))
             shown.remove(maker);
-        if (shownChinese(shown))
-            found << where + QStringLiteral(": ") + text;
+        texts.append({ where, shown });
     };
-    check(QStringLiteral("title"), dialog.windowTitle());
+    add(QStringLiteral("title"), dialog.windowTitle());
     for (QLabel* w : dialog.findChildren<QLabel*>())
-        check(w->objectName(), w->text());
+        add(w->objectName(), w->text());
     for (QAbstractButton* w : dialog.findChildren<QAbstractButton*>())
-        check(w->objectName(), w->text());
+        add(w->objectName(), w->text());
     for (QGroupBox* w : dialog.findChildren<QGroupBox*>())
-        check(w->objectName(), w->title());
+        add(w->objectName(), w->title());
     for (QTabWidget* w : dialog.findChildren<QTabWidget*>()) {
         for (int i = 0; i < w->count(); ++i)
-            check(w->objectName(), w->tabText(i));
+            add(w->objectName(), w->tabText(i));
     }
     for (QComboBox* w : dialog.findChildren<QComboBox*>()) {
-        if (w->objectName() == QLatin1String("combo_manu"))
+        if (w->objectName() == QLatin1String("combo_manu") || listsFonts(w))
             continue;
         for (int i = 0; i < w->count(); ++i)
-            check(w->objectName(), w->itemText(i));
+            add(w->objectName(), w->itemText(i));
     }
-    for (QTableWidget* w : dialog.findChildren<QTableWidget*>()) {
-        for (int c = 0; c < w->columnCount(); ++c) {
-            if (QTableWidgetItem* head = w->horizontalHeaderItem(c))
-                check(w->objectName(), head->text());
-        }
-    }
-    for (QTreeWidget* w : dialog.findChildren<QTreeWidget*>()) {
-        if (QTreeWidgetItem* head = w->headerItem()) {
-            for (int c = 0; c < w->columnCount(); ++c)
-                check(w->objectName(), head->text(c));
+    for (QHeaderView* w : dialog.findChildren<QHeaderView*>()) {
+        QAbstractItemModel* model = w->model();
+        auto* view = qobject_cast<QAbstractItemView*>(w->parentWidget());
+        if (!model || !view || view->model() != model)
+            continue;
+        for (int i = 0; i < w->count(); ++i) {
+            if (!w->isSectionHidden(i))
+                add(view->objectName() + QStringLiteral(" header"),
+                    model->headerData(i, w->orientation()).toString());
         }
     }
     for (QListWidget* w : dialog.findChildren<QListWidget*>()) {
         for (int i = 0; i < w->count(); ++i)
-            check(w->objectName(), w->item(i)->text());
+            add(w->objectName(), w->item(i)->text());
+    }
+    return texts;
+}
+
+// The texts of a dialog that are not in the interface language: Chinese in
+// the English interface, English in the Chinese one.
+QStringList foreignTexts(QWidget& dialog, bool english)
+{
+    // The drivers' and the panel series' names are the catalogues' own.
+    static const QStringList names { QStringLiteral("combo_protocol"),
+        QStringLiteral("comboBox_HMISeries"), QStringLiteral("modelSelection_comboBox") };
+    QStringList found;
+    for (const auto& [where, text] : readTexts(dialog)) {
+        if (!english && names.contains(where))
+            continue;
+        if (english ? shownChinese(text) : shownEnglish(text))
+            found << where + QStringLiteral(": ") + text;
     }
     return found;
+}
+
+QStringList chineseTexts(QWidget& dialog)
+{
+    return foreignTexts(dialog, true);
 }
 
 // A text a widget shows: the room the style gives it and the size it needs
@@ -398,6 +475,132 @@ QStringList cutTexts(QWidget& dialog)
     return found;
 }
 
+// How many header sections, list items, tabs, read-only fields and
+// previews a walk held to their room: a walk that met none of a sort
+// checked nothing of it.
+struct ViewCounts
+{
+    int headers = 0;
+    int listItems = 0;
+    int tabs = 0;
+    int fields = 0;
+    int previews = 0;
+
+    ViewCounts& operator+=(const ViewCounts& o)
+    {
+        headers += o.headers;
+        listItems += o.listItems;
+        tabs += o.tabs;
+        fields += o.fields;
+        previews += o.previews;
+        return *this;
+    }
+};
+
+// The texts of the views shown that their room cuts: a header section of a
+// table or tree narrower than its text, a list item wider than its list, a
+// tab narrower than its text or out of its bar, a read-only field (a
+// preview of a text) narrower than what it shows, and a preview that shows
+// a scroll bar or does not show its whole scene.
+QStringList cutViewTexts(QWidget& dialog, ViewCounts* counts = nullptr)
+{
+    ViewCounts none;
+    ViewCounts& n = counts ? *counts : none;
+    QStringList found;
+    for (QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+        auto* view = qobject_cast<QAbstractItemView*>(header->parentWidget());
+        QAbstractItemModel* model = header->model();
+        if (!header->isVisible() || !view || !model || view->model() != model)
+            continue;
+        const QFontMetrics metrics(header->font());
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const bool across = header->orientation() == Qt::Horizontal;
+        for (int i = 0; i < header->count(); ++i) {
+            const QString text = model->headerData(i, header->orientation()).toString();
+            if (header->isSectionHidden(i) || text.trimmed().isEmpty())
+                continue;
+            ++n.headers;
+            const int needed = textSize(metrics, text).width() + 2 * margin;
+            const int room = across ? header->sectionSize(i) : header->width();
+            if (needed > room)
+                found << QStringLiteral("%1 header \"%2\" needs %3, has %4")
+                             .arg(view->objectName(), text)
+                             .arg(needed)
+                             .arg(room);
+        }
+    }
+    for (QListWidget* list : dialog.findChildren<QListWidget*>()) {
+        if (!list->isVisible() || list->viewMode() != QListView::ListMode)
+            continue;
+        const QFontMetrics metrics(list->font());
+        const int room = list->viewport()->width();
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem* item = list->item(i);
+            int needed = metrics.horizontalAdvance(item->text()) + 6;
+            if (!item->icon().isNull())
+                needed += list->iconSize().width() + 4;
+            if (!item->text().trimmed().isEmpty())
+                ++n.listItems;
+            if (!item->text().trimmed().isEmpty() && needed > room)
+                found << QStringLiteral("%1 item \"%2\" needs %3, has %4")
+                             .arg(list->objectName(), item->text())
+                             .arg(needed)
+                             .arg(room);
+        }
+    }
+    for (QTabBar* bar : dialog.findChildren<QTabBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        const QFontMetrics metrics(bar->font());
+        const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect tab = bar->tabRect(i);
+            const QString text = buttonText(bar->tabText(i));
+            const int needed = metrics.horizontalAdvance(text) + space;
+            ++n.tabs;
+            if (!bar->rect().contains(tab) || needed > tab.width())
+                found << QStringLiteral("tab \"%1\" needs %2, has %3 at %4 in a bar of %5")
+                             .arg(text)
+                             .arg(needed)
+                             .arg(tab.width())
+                             .arg(tab.x())
+                             .arg(bar->width());
+        }
+    }
+    for (QLineEdit* field : dialog.findChildren<QLineEdit*>()) {
+        if (!field->isVisible() || !field->isReadOnly() || field->text().isEmpty()
+            || qobject_cast<QAbstractSpinBox*>(field->parentWidget())
+            || qobject_cast<QComboBox*>(field->parentWidget()))
+            continue;
+        const QFontMetrics metrics(field->font());
+        // The frame and the two pixels of text margin on each side.
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+        const int needed = metrics.horizontalAdvance(field->text()) + 2 * frame + 4;
+        ++n.fields;
+        if (needed > field->width())
+            found << QStringLiteral("%1 \"%2\" needs %3, has %4")
+                         .arg(field->objectName(), field->text())
+                         .arg(needed)
+                         .arg(field->width());
+    }
+    for (QGraphicsView* view : dialog.findChildren<QGraphicsView*>()) {
+        if (!view->isVisible() || !view->scene() || view->scene()->items().isEmpty())
+            continue;
+        const QRect shown = view->mapFromScene(view->scene()->itemsBoundingRect()).boundingRect();
+        ++n.previews;
+        if (view->horizontalScrollBar()->isVisible() || view->verticalScrollBar()->isVisible())
+            found << QStringLiteral("preview %1 shows a scroll bar").arg(view->objectName());
+        else if (!view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(shown))
+            found << QStringLiteral("preview %1 shows %2x%3 of its scene in %4x%5")
+                         .arg(view->objectName())
+                         .arg(shown.width())
+                         .arg(shown.height())
+                         .arg(view->viewport()->width())
+                         .arg(view->viewport()->height());
+    }
+    return found;
+}
+
 // The screens every dialog must fit, with the factor of their pixels to the
 // design's. Their available area leaves out a task bar of 40 design pixels;
 // a dialog takes a title bar and frame of 16 x 39 design pixels besides its
@@ -579,6 +782,7 @@ public:
     // Chinese texts the English interface should not show.
     QStringList chinese;
     int states = 0;
+    ViewCounts counts;
 
 private:
     void look(int depth)
@@ -667,13 +871,13 @@ private:
             return;
         m_states.insert(now);
         ++states;
-        for (const QString& f : cutTexts(m_dialog))
+        for (const QString& f : cutTexts(m_dialog) + cutViewTexts(m_dialog, &counts))
             note(f);
         for (const QString& f : offScreen(m_dialog))
             note(f);
         for (const QString& f : pastTheirParents(m_dialog))
             note(f);
-        for (const QString& text : chineseTexts(m_dialog)) {
+        for (const QString& text : foreignTexts(m_dialog, bEnglishUi != 0)) {
             if (!chinese.contains(text))
                 chinese << text;
         }
@@ -1042,8 +1246,9 @@ QTreeWidgetItem* treeNodeAt(QTreeWidget* tree, const QList<int>& path)
     return node;
 }
 
-// A project of one screen in a window in the English interface.
-void englishProject(MainWindow& w)
+// A project of one screen in a window in the English interface, or in the
+// Chinese one switched to afterwards.
+void englishProject(MainWindow& w, bool english = true)
 {
     w.form().action_english->trigger();
     for (auto [name, kind] : { std::pair { "Main", 0 }, { "Popup", 1 }, { "Keys", 2 } }) {
@@ -1087,11 +1292,13 @@ void englishProject(MainWindow& w)
     // The tree's rebuild after a project is read is one of the window's own slots.
     QVERIFY(QMetaObject::invokeMethod(&w, "openPro_reTreeCtl"));
     QVERIFY(QMetaObject::invokeMethod(&w, "setupToolBars"));
+    if (!english)
+        w.form().action_chinese->trigger();
 }
 
 // A saved project of one screen on a panel model with a protocol, opened
 // again, so that the compile runs without asking to save first.
-void compilableProject(MainWindow& w, const QString& file)
+void compilableProject(MainWindow& w, const QString& file, bool english)
 {
     w.form().action_english->trigger();
     QVERIFY(QMetaObject::invokeMethod(&w, "newProjectData"));
@@ -1119,6 +1326,16 @@ void compilableProject(MainWindow& w, const QString& file)
     w.createopenprodlg(file);
     QCOMPARE(w.session().scenes().size(), 1);
     QVERIFY(!w.session().isModified());
+    if (!english)
+        w.form().action_chinese->trigger();
+}
+
+// The rows of a case in both interface languages.
+void inBothLanguages()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("English") << true;
+    QTest::newRow("Chinese") << false;
 }
 
 } // namespace
@@ -1141,6 +1358,7 @@ class TestEnglishDialogs : public QObject
     // looked at.
     Placements m_placements;
     int m_states = 0;
+    ViewCounts m_views;
     int m_walking = 0;
     // Address buttons pressed for each area: on while the address walk runs;
     // the area the next address dialog takes and how many it offered.
@@ -1151,6 +1369,25 @@ class TestEnglishDialogs : public QObject
     // The fields so walked and the addresses so taken, by area.
     int m_fields = 0;
     QSet<QString> m_taken;
+    // The catalogues a case in the Chinese interface took away.
+    QList<QTranslator*> m_removed;
+    bool m_chinese = false;
+
+    // The interface language of a case. The Chinese one takes away the
+    // test's English catalogue and any a window's language switch left
+    // installed, until the case ends.
+    void runIn(bool english)
+    {
+        if (english)
+            return;
+        m_chinese = true;
+        bEnglishUi = 0;
+        QCoreApplication::removeTranslator(&m_catalogue);
+        m_removed
+            = QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+        for (QTranslator* t : std::as_const(m_removed))
+            QCoreApplication::removeTranslator(t);
+    }
 
 private slots:
     void initTestCase()
@@ -1197,13 +1434,28 @@ private slots:
         m_cut.clear();
         m_placements.clear();
         m_states = 0;
+        m_views = {};
         m_fields = 0;
         m_taken.clear();
+    }
+    void cleanup()
+    {
+        if (!m_chinese)
+            return;
+        m_chinese = false;
+        for (QTranslator* t : std::as_const(m_removed)) {
+            QCoreApplication::removeTranslator(t);
+            QCoreApplication::installTranslator(t);
+        }
+        m_removed.clear();
+        QCoreApplication::installTranslator(&m_catalogue);
+        bEnglishUi = 1;
     }
 
     void treeNodeDialogs_data()
     {
         QTest::addColumn<int>("node");
+        QTest::addColumn<bool>("english");
         for (auto [name, node] : std::initializer_list<std::pair<const char*, ProjectTree::Node>> {
                  { "parameters", ProjectTree::Parameters },
                  { "panel status", ProjectTree::PanelStatus },
@@ -1212,12 +1464,16 @@ private slots:
                  { "languages", ProjectTree::Languages },
                  { "global macro", ProjectTree::GlobalMacro },
                  { "init macro", ProjectTree::InitMacro },
-                 { "bit alarms (not built)", ProjectTree::BitAlarms } })
-            QTest::newRow(name) << int(node);
+                 { "bit alarms (not built)", ProjectTree::BitAlarms } }) {
+            QTest::addRow("%s English", name) << int(node) << true;
+            QTest::addRow("%s Chinese", name) << int(node) << false;
+        }
     }
     void treeNodeDialogs()
     {
         QFETCH(int, node);
+        QFETCH(bool, english);
+        runIn(english);
         ProjectSession session;
         session.setOpen(true);
         ProjectTree tree(true);
@@ -1230,8 +1486,11 @@ private slots:
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
 
+    void portAndProtocolDialogs_data() { inBothLanguages(); }
     void portAndProtocolDialogs()
     {
+        QFETCH(bool, english);
+        runIn(english);
         ProjectSession session;
         session.setOpen(true);
         session.settings()->sComPorts = QStringLiteral("COM1/COM2");
@@ -1267,6 +1526,7 @@ private slots:
             walkMenus(w);
         });
         QVERIFY(m_shown.size() > 60);
+        metEverySortOfView();
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
@@ -1275,13 +1535,16 @@ private slots:
     // commands of the menus on a saved project: what the compile writes into
     // the message pane and every dialog the commands open. No panel is
     // needed: each dialog is looked at and closed.
+    void buildAndTransferCommands_data() { inBothLanguages(); }
     void buildAndTransferCommands()
     {
+        QFETCH(bool, english);
+        runIn(english);
         // A work folder of its own: the saved project must not enter the
         // recent files that the other walks open.
         QTemporaryDir home;
         qputenv("PANELWEFT_HOME", home.path().toUtf8());
-        walkBuildAndTransfer(home.filePath(QStringLiteral("walk.pnw")));
+        walkBuildAndTransfer(home.filePath(QStringLiteral("walk.pnw")), english);
         qputenv("PANELWEFT_HOME", m_home.path().toUtf8());
         if (QTest::currentTestFailed())
             return;
@@ -1299,15 +1562,21 @@ private slots:
     void statusBarShowsItsFieldsWhole_data()
     {
         QTest::addColumn<QSize>("screen"); // in the window's own pixels
-        for (const TargetScreen& s : kTargetScreens)
-            QTest::newRow(s.name) << QSize(int(s.pixels.width() / s.factor),
+        QTest::addColumn<bool>("english");
+        for (const TargetScreen& s : kTargetScreens) {
+            const QSize size(int(s.pixels.width() / s.factor),
                 int((s.pixels.height() - 40 * s.factor) / s.factor));
+            QTest::addRow("%s English", s.name) << size << true;
+            QTest::addRow("%s Chinese", s.name) << size << false;
+        }
     }
     void statusBarShowsItsFieldsWhole()
     {
         QFETCH(QSize, screen);
+        QFETCH(bool, english);
+        runIn(english);
         MainWindow w;
-        englishProject(w);
+        englishProject(w, english);
         w.resize(screen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -1409,6 +1678,11 @@ private slots:
         QTest::newRow("combo box item that fits") << "combo box" << 200 << "";
         QTest::newRow("button without text or icon") << "blank button" << 40 << "shows nothing";
         QTest::newRow("two labels over each other") << "two labels" << 200 << "overlaps";
+        QTest::newRow("table header narrower than its text") << "table" << 40 << "header";
+        QTest::newRow("table header that fits") << "table" << 200 << "";
+        QTest::newRow("list item wider than its list") << "list" << 60 << "item";
+        QTest::newRow("preview larger than its view") << "preview" << 60 << "preview";
+        QTest::newRow("preview that fits") << "preview" << 200 << "";
     }
     void textsThatDoNotFitAreFound()
     {
@@ -1433,6 +1707,20 @@ private slots:
             auto* combo = new QComboBox(&dialog);
             combo->addItem(text);
             w = combo;
+        } else if (widget == QLatin1String("table")) {
+            auto* table = new QTableWidget(1, 2, &dialog);
+            table->setHorizontalHeaderLabels({ text, QStringLiteral("B") });
+            table->setColumnWidth(0, width);
+            w = table;
+            width = 400;
+        } else if (widget == QLatin1String("list")) {
+            auto* list = new QListWidget(&dialog);
+            list->addItem(text);
+            w = list;
+        } else if (widget == QLatin1String("preview")) {
+            auto* view = new QGraphicsView(new QGraphicsScene(&dialog), &dialog);
+            view->scene()->addRect(0, 0, 150, 40);
+            w = view;
         } else {
             w = new QPushButton(&dialog);
         }
@@ -1441,6 +1729,26 @@ private slots:
             (new QLabel(text, &dialog))->setGeometry(150, 30, 200, 60);
         const QStringList found = cutTextsOnEveryPage(dialog);
         QVERIFY2(foundOnly(found, reported), qPrintable(found.join('\n')));
+    }
+
+    // The language check of the Chinese interface, on single texts.
+    void englishInTheChineseInterfaceIsFound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("English caption") << "Addr:" << true;
+        QTest::newRow("English in a Chinese text") << "数据 Total Digits" << true;
+        QTest::newRow("Chinese caption") << "地址：" << false;
+        QTest::newRow("abbreviation") << "PLC地址" << false;
+        QTest::newRow("unit with digits") << "x100ms" << false;
+        QTest::newRow("rich text tags") << "<html><body><p>名 称：</p></body></html>" << false;
+        QTest::newRow("product name") << "关于 PanelWeft" << false;
+    }
+    void englishInTheChineseInterfaceIsFound()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, english);
+        QCOMPARE(shownEnglish(text), english);
     }
 
     // The walk itself, on small dialogs whose fault only a choice shows, or
@@ -1566,6 +1874,7 @@ private slots:
             QVERIFY(walkPalette(w) > 20);
         });
         QVERIFY(m_shown.size() > 40);
+        metEverySortOfView();
         for (const char* dialog : { "QChartDlg", "QDataGroup", "qFlowBlock", "QImageShowDlg" })
             QVERIFY2(m_shown.contains(QLatin1String(dialog)), dialog);
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
@@ -1573,7 +1882,8 @@ private slots:
     }
 
     // The same walks in the Chinese interface: a form widened for its
-    // English texts keeps its Chinese ones whole.
+    // English texts keeps its Chinese ones whole, and shows no English but
+    // names, abbreviations and units.
     void chineseTextsFitToo()
     {
         QCoreApplication::removeTranslator(&m_catalogue);
@@ -1594,6 +1904,8 @@ private slots:
         bEnglishUi = 1;
         QCoreApplication::installTranslator(&m_catalogue);
         QVERIFY(m_shown.size() > 120);
+        metEverySortOfView();
+        QVERIFY2(noneFound(m_found), qPrintable(m_found.join('\n')));
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
 
@@ -1690,9 +2002,13 @@ private slots:
     }
 
     // Dialogs that open from inside another dialog: the macro list entries,
-    // a data transfer row and a screen's macro binding.
+    // a data transfer row, a screen's macro binding and the macro editor's
+    // find box, which stays open beside the editor.
+    void entryDialogs_data() { inBothLanguages(); }
     void entryDialogs()
     {
+        QFETCH(bool, english);
+        runIn(english);
         QVector<ScriptRecord> records;
         MacroBinding binding;
         binding.context.records = &records;
@@ -1707,15 +2023,18 @@ private slots:
         // The password prompts of a protected project file and of an upload
         // from a panel that asks for one.
         QFilePassWordDlg filePassword(QStringLiteral("secret"), nullptr);
-        PasswordDlg uploadPassword(nullptr, true);
-        const QStringList found = chineseTexts(global) + chineseTexts(init) + chineseTexts(row)
-            + chineseTexts(screenMacro) + chineseTexts(filePassword) + chineseTexts(uploadPassword);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+        PasswordDlg uploadPassword(nullptr, english);
+        FindDialog find;
+        const std::initializer_list<QDialog*> dialogs { &global, &init, &row, &screenMacro,
+            &filePassword, &uploadPassword, &find };
+        QStringList found;
+        for (QDialog* d : dialogs)
+            found += foreignTexts(*d, english);
+        QVERIFY2(noneFound(found), qPrintable(found.join('\n')));
         QStringList cut;
-        for (QDialog* d : std::initializer_list<QDialog*> {
-                 &global, &init, &row, &screenMacro, &filePassword, &uploadPassword })
+        for (QDialog* d : dialogs)
             cut += cutTextsOnEveryPage(*d);
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+        QVERIFY2(noneFound(cut), qPrintable(cut.join('\n')));
     }
 
     // The screen and window dialogs are made before the interface language
@@ -1775,7 +2094,20 @@ private:
             found << QStringLiteral("at 1.5: ") + text;
         found << unscaledWidgets(one, m_placements);
         m_cut = found;
-        qInfo("%d states of the dialogs looked at", m_states);
+        qInfo("%d states of the dialogs looked at; %d header sections, %d list items, %d tabs, "
+              "%d read-only fields and %d previews held to their room",
+            m_states, m_views.headers, m_views.listItems, m_views.tabs, m_views.fields,
+            m_views.previews);
+    }
+
+    // A walk of many dialogs that met no header, list item, tab or preview
+    // has lost its way to them.
+    void metEverySortOfView()
+    {
+        QVERIFY2(m_views.headers > 0, "no header section walked");
+        QVERIFY2(m_views.listItems > 0, "no list item walked");
+        QVERIFY2(m_views.tabs > 0, "no tab walked");
+        QVERIFY2(m_views.previews > 0, "no preview walked");
     }
 
     // Each address button of a dialog shown, on every page, with the check
@@ -1897,19 +2229,35 @@ private:
             if (m_picking)
                 pickEveryArea(d, name);
             m_states += walk.states;
+            m_views += walk.counts;
             return int(QDialog::Rejected);
         });
         Prompter::setBoxHandler([this](const PromptRequest& r) {
             m_boxes << r.text;
-            if (shownChinese(r.text) || shownChinese(r.title))
+            if (foreign(r.text) || foreign(r.title))
                 m_found << QStringLiteral("box: ") + r.title + QStringLiteral(" ") + r.text;
+            // The box as the prompter shows it fits the screens too. Qt's
+            // box does not follow the dialogs' factor: it is measured where
+            // the platform alone scales.
+            if (DialogScaler::screenDpiFactor() == 1.0) {
+                QMessageBox box(r.icon, r.title, r.text, r.buttons);
+                for (auto it = r.buttonTexts.cbegin(); it != r.buttonTexts.cend(); ++it) {
+                    if (QAbstractButton* b = box.button(it.key()))
+                        b->setText(it.value());
+                }
+                box.show();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                for (const QString& f : offScreen(box) + cutTexts(box))
+                    m_cut << QStringLiteral("box \"%1\": %2").arg(r.text.left(60), f);
+                box.hide();
+            }
             for (QMessageBox::StandardButton b : { QMessageBox::Cancel, QMessageBox::No })
                 if (r.buttons & b)
                     return b;
             return QMessageBox::Ok;
         });
         const auto chooser = [this](const QString& caption, const QString&, const QString& filter) {
-            if (shownChinese(caption) || shownChinese(filter))
+            if (foreign(caption) || foreign(filter))
                 m_found << QStringLiteral("file chooser: ") + caption + QStringLiteral(" ")
                         + filter;
             return QString();
@@ -1927,10 +2275,10 @@ private:
         return parts.isEmpty() ? QStringLiteral("no help") : parts.join(' ');
     }
 
-    void walkBuildAndTransfer(const QString& file)
+    void walkBuildAndTransfer(const QString& file, bool english)
     {
         MainWindow w;
-        compilableProject(w, file);
+        compilableProject(w, file, english);
         if (QTest::currentTestFailed())
             return;
         w.form().action_compile->trigger();
@@ -1941,7 +2289,7 @@ private:
         QVERIFY(pane && pane->rowCount() > 0);
         for (int i = 0; i < pane->rowCount(); ++i) {
             const QTableWidgetItem* row = pane->item(i, 0);
-            if (row && shownChinese(row->text()))
+            if (row && foreign(row->text()))
                 m_found << QStringLiteral("message pane: ") + row->text();
         }
         QVERIFY2(!w.build().archiveMd5().isEmpty(), "the compile wrote no download package");
@@ -1985,14 +2333,14 @@ private:
         static const QStringList last { "action_new_pro", "action_open_pro" };
         QList<QAction*> actions;
         for (QAction* menu : w.menuBar()->actions()) {
-            if (shownChinese(menu->text()))
+            if (foreign(menu->text()))
                 m_found << QStringLiteral("menu: ") + menu->text();
             if (menu->menu())
                 actions << menuActions(menu->menu());
         }
         QStringList run;
         for (QAction* action : std::as_const(actions)) {
-            if (shownChinese(action->text()))
+            if (foreign(action->text()))
                 m_found << QStringLiteral("menu entry: ") + action->text();
             const QString name = action->objectName();
             if (skipped.contains(name) || last.contains(name) || run.contains(name))
@@ -2020,7 +2368,7 @@ private:
             QTreeWidgetItem* node = treeNodeAt(tree, path);
             if (!node)
                 continue;
-            if (shownChinese(node->text(0)))
+            if (foreign(node->text(0)))
                 m_found << QStringLiteral("tree node: ") + node->text(0);
             const qsizetype count = w.treeController()->menuEntries(node).size();
             for (qsizetype i = 0; i < count && node; ++i) {
@@ -2029,7 +2377,7 @@ private:
                     = w.treeController()->menuEntries(node);
                 if (i >= entries.size())
                     break;
-                if (shownChinese(entries[i].text))
+                if (foreign(entries[i].text))
                     m_found << QStringLiteral("tree menu: ") + entries[i].text;
                 entries[i].run();
                 node = treeNodeAt(tree, path);

@@ -132,7 +132,7 @@ void TestLanguageSwitch::switchToEnglishAndBack()
             "Emulation Mode Change 1" },
         { [f] { return f->action_english->text(); }, "English", "English" },
         { [f] { return f->action_chinese->text(); }, "中文", "Chinese" },
-        { [f] { return f->mapToolBar->windowTitle(); }, "绘图工具栏", "Draw ToolBar" },
+        { [f] { return f->mapToolBar->windowTitle(); }, "绘图工具栏", "Draw Toolbar" },
         { [f] { return f->toolBar_3->windowTitle(); }, "toolBar_3", "toolBar_3" },
         // From the kinds' registrations.
         { [&w] { return w.controlPalette().caption(ItemIds::KindMfBtn)->text(); }, "多功能\n按钮",
@@ -143,7 +143,7 @@ void TestLanguageSwitch::switchToEnglishAndBack()
         // A form text that the catalogue leaves untranslated stays Chinese.
         { [f] { return f->action_v->iconText(); }, "垂直\n翻转", "垂直\n翻转" },
         // Set in code.
-        { [&w] { return w.parts().messageDock->windowTitle(); }, "信息输出", "InfoOutput" },
+        { [&w] { return w.parts().messageDock->windowTitle(); }, "信息输出", "Information Output" },
         { [&w] { return w.parts().projectDock->windowTitle(); }, "窗口", "Window" },
         { [&w] { return w.parts().toolBoxTabs->tabText(0); }, "控件", " Control" },
         { [&w] { return w.parts().positionLabel->text(); }, "控件坐标:", "Coordinates:" },
@@ -306,9 +306,9 @@ void TestLanguageSwitch::projectTreeFollowsLanguage()
         { connections, "Connection Settings", "连接设置" },
         { tree->visibleScreens(), "Screen", "画面" },
         { tree->node(ProjectTree::Windows), "Window", "窗口" },
-        { tree->node(ProjectTree::Clock), " clockSetting", "时钟" },
-        { tree->node(ProjectTree::BitAlarms), "bitAlarm", "数位地址报警" },
-        { tree->node(ProjectTree::InitMacro), "InitMacro", "初始化宏" },
+        { tree->node(ProjectTree::Clock), "Clock", "时钟" },
+        { tree->node(ProjectTree::BitAlarms), "Bit Alarm", "数位地址报警" },
+        { tree->node(ProjectTree::InitMacro), "Init Macro", "初始化宏" },
         { tree->node(ProjectTree::DataTransfer), "Data Transfer", "资料传输" },
         { tree->startItem(), "Start", "启动" },
         { connections->child(0), "COM1", "COM1" },

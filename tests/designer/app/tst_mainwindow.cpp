@@ -191,7 +191,7 @@ void TestMainWindow::interfaceLanguage_data()
 {
     QTest::addColumn<int>("english");
     QTest::addColumn<QString>("dockTitle");
-    QTest::newRow("english") << 1 << "InfoOutput";
+    QTest::newRow("english") << 1 << "Information Output";
     QTest::newRow("chinese") << 0 << "信息输出";
 }
 

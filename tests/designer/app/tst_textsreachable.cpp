@@ -26,10 +26,14 @@
 #include "ui_qnewprojectwizard.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -118,6 +122,34 @@ void shot(QWidget& window)
     window.grab().save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
+// What of a window, shown on a screen of the size given, passes the screen:
+// the least size its parts ask for, the window itself and its status bar's
+// fields.
+QStringList pastTheScreen(QMainWindow& w, const QSize& screen)
+{
+    QStringList found;
+    const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+    if (least.height() > screen.height() || least.width() > screen.width())
+        found << QStringLiteral("the window needs at least %1 x %2")
+                     .arg(least.width())
+                     .arg(least.height());
+    if (w.height() > screen.height() || w.width() > screen.width())
+        found << QStringLiteral("the window is %1 x %2").arg(w.width()).arg(w.height());
+    for (QWidget* field : w.statusBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!field->isVisible() || field->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QRect at(field->mapTo(&w, QPoint()), field->size());
+        if (!QRect(QPoint(), screen).contains(at))
+            found << QStringLiteral("%1 at %2,%3 %4x%5 passes the screen")
+                         .arg(QLatin1String(field->metaObject()->className()))
+                         .arg(at.x())
+                         .arg(at.y())
+                         .arg(at.width())
+                         .arg(at.height());
+    }
+    return found;
+}
+
 void newProject(MainWindow& w, const QString& folder)
 {
     Prompter::setDialogHandler([&](QDialog& d) {
@@ -158,6 +190,12 @@ private slots:
     void historyTitlesOfANewLanguage_data();
     void historyTitlesOfANewLanguage();
     void everyKindKeepsItsTextsInANewLanguage();
+    void paletteCaptionsTakeClicks_data();
+    void windowFitsTheScreenWithAProject_data();
+    void windowFitsTheScreenWithAProject();
+    void paletteCaptionsTakeClicks();
+    void windowFitsTheScreenInEveryView_data();
+    void windowFitsTheScreenInEveryView();
 
 private:
     QTemporaryDir* m_home = nullptr;
@@ -512,6 +550,154 @@ void TestTextsReachable::everyKindKeepsItsTextsInANewLanguage()
             QCOMPARE(text->text(), QString("Start"));
         }
     }
+}
+
+void TestTextsReachable::paletteCaptionsTakeClicks_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
+// Every button of both palette pages has its caption under it, and a click
+// on the caption is a click on the button; no caption stands alone.
+void TestTextsReachable::paletteCaptionsTakeClicks()
+{
+    QFETCH(bool, english);
+    MainWindow w;
+    if (english)
+        w.form().action_english->trigger();
+    newProject(w, m_home->path());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // A control's button opens its dialog, which is closed at once.
+    Prompter::setDialogHandler([](QDialog&) { return int(QDialog::Rejected); });
+    QStringList found;
+    int buttons = 0;
+    for (QWidget* page : { static_cast<QWidget*>(w.form().groupBox_control),
+             static_cast<QWidget*>(w.form().groupBox) }) {
+        const auto labels = page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        QSet<QLabel*> claimed;
+        for (QPushButton* button : page->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+            ++buttons;
+            const QRect b = button->geometry();
+            QLabel* caption = nullptr;
+            for (QLabel* label : labels) {
+                const QRect c = label->geometry();
+                if (std::abs(c.top() - b.bottom() - 1) <= 2 && c.left() <= b.center().x()
+                    && b.center().x() <= c.right())
+                    caption = label;
+            }
+            if (!caption || caption->text().trimmed().isEmpty()) {
+                found << button->objectName() + QStringLiteral(" has no caption");
+                continue;
+            }
+            claimed.insert(caption);
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+            if (clicked.size() != 1)
+                found << QStringLiteral("%1: a click on \"%2\" reached it %3 times")
+                             .arg(button->objectName(), caption->text().simplified())
+                             .arg(clicked.size());
+        }
+        for (QLabel* label : labels) {
+            if (!claimed.contains(label) && !label->text().trimmed().isEmpty())
+                found << QStringLiteral("\"%1\" stands under no button").arg(label->text());
+        }
+    }
+    QVERIFY(buttons > 30);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+}
+
+void TestTextsReachable::windowFitsTheScreenWithAProject_data()
+{
+    everyScreenInBothLanguages();
+}
+
+// A window as large as the screen stays so once a project is open: what it
+// holds asks for no more room than the screen has, so that nothing grows it
+// past the screen's edge (without a window manager nothing else stops it),
+// and the status bar's fields lie inside the window.
+void TestTextsReachable::windowFitsTheScreenWithAProject()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, english);
+    MainWindow w;
+    if (english)
+        w.form().action_english->trigger();
+    w.resize(screen);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    newProject(w, m_home->path());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QTest::qWait(0);
+    shot(w);
+    const QStringList found = pastTheScreen(w, screen);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+}
+
+void TestTextsReachable::windowFitsTheScreenInEveryView_data()
+{
+    everyScreenInBothLanguages();
+}
+
+// Every entry of the View menu turned on in turn, each tool bar, dock and
+// the status bar, until all show, then each turned off again: in every view
+// the window with a project keeps to the screen, and so does every other
+// window shown.
+void TestTextsReachable::windowFitsTheScreenInEveryView()
+{
+    QFETCH(QSize, screen);
+    QFETCH(bool, english);
+    MainWindow w;
+    if (english)
+        w.form().action_english->trigger();
+    w.resize(screen);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    newProject(w, m_home->path());
+    QList<QAction*> views;
+    for (QAction* a : w.form().menu_look->actions()) {
+        if (a->isCheckable() && !a->menu())
+            views << a;
+    }
+    QVERIFY(views.size() >= 6);
+    QStringList found;
+    const auto look = [&](const QString& view) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QTest::qWait(0);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || top->inherits("QMenu") || top->inherits("QToolTip"))
+                continue;
+            QStringList past;
+            if (top == &w) {
+                past = pastTheScreen(w, screen);
+            } else {
+                const QRect at = top->frameGeometry();
+                if (!QRect(QPoint(), screen).contains(at))
+                    past << QStringLiteral("%1 at %2,%3 %4x%5")
+                                .arg(QLatin1String(top->metaObject()->className()))
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(at.width())
+                                .arg(at.height());
+            }
+            for (const QString& p : std::as_const(past))
+                found << view + QStringLiteral(": ") + p;
+        }
+    };
+    look(QStringLiteral("as opened"));
+    for (bool on : { true, false }) {
+        for (QAction* view : std::as_const(views)) {
+            if (view->isChecked() != on)
+                view->trigger();
+            look(view->text().simplified() + (on ? QStringLiteral(" on") : QStringLiteral(" off")));
+        }
+        // Everything on.
+        if (on)
+            shot(w);
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
 QTEST_MAIN(TestTextsReachable)

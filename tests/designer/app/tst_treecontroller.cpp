@@ -295,7 +295,7 @@ private slots:
             Fixture::run(f.menu(f.port(0)->child(0)), "Open");
         }) << "ProtocolDlg";
         QTest::newRow("macro editor") << std::function<void(Fixture&)>([](Fixture& f) {
-            Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "Open MacroEdit");
+            Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "Open Macro Editor");
         }) << "MacroEdit";
     }
     void cancelledConnectionAndMacroDialogs()
@@ -581,13 +581,13 @@ private slots:
         QTest::addColumn<int>("node");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("macros") << int(ProjectTree::Macros)
-                                << QStringList { "AddMacro", "Open MacroEdit" };
-        QTest::newRow("screens") << int(ProjectTree::Screens) << QStringList { "NewScreen" };
-        QTest::newRow("windows") << int(ProjectTree::Windows) << QStringList { "NewWindow" };
-        QTest::newRow("alarms") << int(ProjectTree::Alarms) << QStringList { "Add AlarmLogin" };
+                                << QStringList { "Add Macro", "Open Macro Editor" };
+        QTest::newRow("screens") << int(ProjectTree::Screens) << QStringList { "New Screen" };
+        QTest::newRow("windows") << int(ProjectTree::Windows) << QStringList { "New Window" };
+        QTest::newRow("alarms") << int(ProjectTree::Alarms) << QStringList { "Add Alarm" };
         QTest::newRow("recipes") << int(ProjectTree::Recipes) << QStringList { "New Recipe" };
         QTest::newRow("start screen")
-            << int(ProjectTree::StartScreen) << QStringList { "Add StartScreen" };
+            << int(ProjectTree::StartScreen) << QStringList { "Add Start Screen" };
         QTest::newRow("clock has none") << int(ProjectTree::Clock) << QStringList {};
     }
     void menusOfTheNodes()
@@ -603,7 +603,7 @@ private slots:
         Fixture f;
         QTreeWidgetItem* com1 = f.port(0);
         QCOMPARE(Fixture::texts(f.menu(com1)), (QStringList { "Open", "Add Agreement" }));
-        QCOMPARE(Fixture::texts(f.menu(com1->child(0))), (QStringList { "Open", "delete" }));
+        QCOMPARE(Fixture::texts(f.menu(com1->child(0))), (QStringList { "Open", "Delete" }));
     }
 
     // The baud rate set in the port dialog is kept and reaches the system file.
@@ -653,11 +653,11 @@ private slots:
 
         // The first protocol of COM1 stays; the second goes after the question.
         m_boxes.clear();
-        Fixture::run(f.menu(com1->child(0)), "delete");
+        Fixture::run(f.menu(com1->child(0)), "Delete");
         QCOMPARE(m_boxes, QStringList { "Can't delete the first Protocol" });
         QCOMPARE(list.size(), 2);
         m_boxes.clear();
-        Fixture::run(f.menu(com1->child(1)), "delete");
+        Fixture::run(f.menu(com1->child(1)), "Delete");
         QCOMPARE(m_boxes, QStringList { "Whether or not sure delete the Protocol" });
         QCOMPARE(f.session.settings()->vLinkPorts.at(0).vProtocols.size(), 1);
         QCOMPARE(com1->childCount(), 1);
@@ -844,7 +844,7 @@ private slots:
             }
             return int(QDialog::Rejected); // the editor
         };
-        Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "AddMacro");
+        Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "Add Macro");
         QCOMPARE(m_dialogs, (QStringList { "AddLib", "MacroEdit" }));
         QCOMPARE(f.session.scripts().size(), 1);
         QCOMPARE(f.session.scripts().first().name, QStringLiteral("Pump"));
@@ -858,7 +858,7 @@ private slots:
         Fixture f;
         for (int i = 0; i < ScriptRecord::kMaxPanelScripts; ++i)
             f.session.scripts().append(MacroEdit::newMacro(QStringLiteral("m%1").arg(i)));
-        Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "AddMacro");
+        Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "Add Macro");
         QVERIFY(m_dialogs.isEmpty());
         QCOMPARE(
             m_boxes, QStringList { "The panel runs at most 100 macros and function libraries" });
@@ -869,7 +869,7 @@ private slots:
     void cancelledMacroNameAddsNothing()
     {
         Fixture f;
-        Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "AddMacro");
+        Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "Add Macro");
         QCOMPARE(m_dialogs, QStringList { "AddLib" });
         QVERIFY(f.session.scripts().isEmpty());
         QVERIFY(!f.session.isModified());
@@ -912,7 +912,7 @@ private slots:
             return int(QDialog::Rejected);
         };
         QSignalSpy rewritten(&f.controller, &ProjectTreeController::itemsRewritten);
-        Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "Open MacroEdit");
+        Fixture::run(f.menu(f.tree.node(ProjectTree::Macros)), "Open Macro Editor");
         QCOMPARE(m_dialogs, (QStringList { "MacroEdit", "AddLib" }));
         // The undo history goes: a control a command keeps names the old macro.
         QCOMPARE(rewritten.size(), 1);
@@ -996,7 +996,7 @@ private slots:
     void sceneCommandsAreRequested()
     {
         Fixture f;
-        Fixture::run(f.menu(f.tree.node(ProjectTree::Screens)), "NewScreen");
+        Fixture::run(f.menu(f.tree.node(ProjectTree::Screens)), "New Screen");
         Fixture::run(f.menu(f.tree.node(ProjectTree::Recipes)), "New Recipe");
         QCOMPARE(f.requests,
             (QList<ProjectTreeController::Request> { ProjectTreeController::Request::NewScreen,

@@ -318,7 +318,7 @@ private slots:
             qPrintable(messages.join('\n')));
         if (missingScript) {
             QVERIFY(messages.contains(
-                QStringLiteral("Screen:Home Missing macronot is not exist or compile failed")));
+                QStringLiteral("Screen:Home Missing macro does not exist or its compile failed")));
             QFile sheets(folder.path("SheetPara.dat"));
             QVERIFY(sheets.open(QIODevice::ReadOnly));
             QCOMPARE(sheets.size(), 72); // only the second screen's record

@@ -136,7 +136,7 @@ private slots:
         QVERIFY(f.folder.writeFile("upLoad.pkr", QByteArray(3000, 'u'), true));
         QVERIFY(MemoryLimits::check(f.ctx, f.book)); // a warning only
         QVERIFY(f.messages.last().startsWith(
-            "1:The uploadfile is too big! The current configuration size is 2KB"));
+            "1:The upload file is too big! The current configuration size is 2KB"));
         f.ctx.model.maxScreen = 1;
         QVERIFY(!MemoryLimits::check(f.ctx, f.book));
         QCOMPARE(f.messages.last(),
@@ -341,7 +341,8 @@ private slots:
         QCOMPARE(QFileInfo(f.folder.path("MarcoVar.dat")).size(), 904);
         f.ctx.scripts = { macro("wider", QVector<int>(26, 1)) };
         QVERIFY(!MacroFiles::writeVarTable(f.ctx));
-        QVERIFY(f.messages.last().startsWith("2:A macro instruction support 25 addresses"));
+        QVERIFY(f.messages.last().startsWith(
+            "2:A macro instruction supports at most 25 address variables"));
     }
 
     void logoFaults()

@@ -317,7 +317,7 @@ private slots:
                     { &empty, "-e", 1 } } },
             { &control, 7, { { &empty, "-f", 0 } } },
             { nullptr, 0,
-                { { &status, "HMI state-current screen Num  addr", 1 }, { &sysBad, "-g", 0 },
+                { { &status, "HMI state - current screen number addr", 1 }, { &sysBad, "-g", 0 },
                     { &empty, "-h", 0 } } },
         };
         const AddressCheck::Result r = AddressCheck::run(in);
@@ -325,11 +325,12 @@ private slots:
         for (const auto& row : r.rows)
             texts << row.text;
         QCOMPARE(texts,
-            QStringList({ "error:Second-Kind12: PW070model, -bmaximum value cannot exceed: 65535",
-                "error:Second-Kind12: -cInput error", "error:Second-Kind12: -dInput error",
-                "error:Second-Kind12-eInput error", "error:Screen-Kind12-fInput error",
-                "error:ZozIzidorid -: HMI state-current screen Num  addrInput error",
-                "error:ZozIzidorid -: -gInput error", "error:Project supervisor--hInput error" }));
+            QStringList({ "error:Second-Kind12: PW070 model, -b maximum value cannot exceed: 65535",
+                "error:Second-Kind12: -c Input error", "error:Second-Kind12: -d Input error",
+                "error:Second-Kind12-e Input error", "error:Screen-Kind12-f Input error",
+                "error:Project Manager -: HMI state - current screen number addr Input error",
+                "error:Project Manager -: -g Input error",
+                "error:Project Manager --h Input error" }));
         QCOMPARE(r.rows.at(0).item, &control);
         QCOMPARE(r.rows.at(0).scene, 1);
         QVERIFY(!r.rows.at(5).item);
@@ -342,7 +343,8 @@ private slots:
         QCOMPARE(plc.bWord, quint8(1)); // a PLC record takes the field's kind
         // Without a refusing model the status address passes; all valid: no row.
         in.protocolModels = { "Modbus_RTU" };
-        in.records = { { nullptr, 0, { { &status, "HMI state-current screen Num  addr", 1 } } } };
+        in.records
+            = { { nullptr, 0, { { &status, "HMI state - current screen number addr", 1 } } } };
         QVERIFY(AddressCheck::run(in).rows.isEmpty());
         in.english = false;
         in.records = { { nullptr, 0, { { &empty, "-h", 0 }, { &big, "-b", 1 } } } };
@@ -493,24 +495,24 @@ private slots:
         QTest::newRow("screen at its limit") << 0 << 10 << 10 << "";
         QTest::newRow("screen over")
             << 0 << 11 << 10
-            << "[ S1 ]screen can't have more than 10 items,please delete some item";
+            << "[ S1 ]screen can't have more than 10 items, please delete some items";
         QTest::newRow("a model claiming more than the panel holds")
             << 0 << 256 << 400
-            << "[ S1 ]screen can't have more than 255 items,please delete some item";
+            << "[ S1 ]screen can't have more than 255 items, please delete some items";
         QTest::newRow("unknown model")
-            << 0 << 1 << 0 << "[ S1 ]screen can't have more than 0 items,please delete some item";
+            << 0 << 1 << 0 << "[ S1 ]screen can't have more than 0 items, please delete some items";
         QTest::newRow("window of 100") << 1 << 100 << 0 << "";
         QTest::newRow("window of 101")
             << 1 << 101 << 500
-            << "[ S1 ]window can't have more than 100 items,please delete some item";
+            << "[ S1 ]window can't have more than 100 items, please delete some items";
         QTest::newRow("keyboard unlimited") << 2 << 50 << 0 << "";
         // Grouped controls are the panel's controls as any.
         QTest::newRow("screen over, the controls grouped")
             << 0 << -11 << 10
-            << "[ S1 ]screen can't have more than 10 items,please delete some item";
+            << "[ S1 ]screen can't have more than 10 items, please delete some items";
         QTest::newRow("window of 101, grouped")
             << 1 << -101 << 500
-            << "[ S1 ]window can't have more than 100 items,please delete some item";
+            << "[ S1 ]window can't have more than 100 items, please delete some items";
     }
 
     void controlsPerScene()

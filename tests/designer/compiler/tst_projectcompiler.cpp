@@ -903,14 +903,14 @@ private slots:
         QTest::addColumn<QStringList>("reported");
         // Without any script every binding of the scene is reported.
         QTest::newRow("no scripts") << QStringList()
-                                    << QStringList { "2:Screen:Second onShow macronot is not exist "
-                                                     "or compile failed",
-                                           "2:Screen:Second onHide macronot is not exist or "
-                                           "compile failed" };
+                                    << QStringList { "2:Screen:Second onShow macro does not exist "
+                                                     "or its compile failed",
+                                           "2:Screen:Second onHide macro does not exist or "
+                                           "its compile failed" };
         // Otherwise the scene stops at its first missing one.
         QTest::newRow("another script") << QStringList { "other" }
-                                        << QStringList { "2:Screen:Second onShow macronot is not "
-                                                         "exist or compile failed" };
+                                        << QStringList { "2:Screen:Second onShow macro does not "
+                                                         "exist or its compile failed" };
     }
     void missingScreenMacroFails()
     {
@@ -932,7 +932,7 @@ private slots:
         QVERIFY(!CompileSession::compileHere(run.ctx, p.scenes, scripts));
         QStringList found;
         for (const QString& line : std::as_const(run.messages)) {
-            if (line.contains("macronot is not exist"))
+            if (line.contains("macro does not exist"))
                 found << line;
         }
         QCOMPARE(found, reported);

@@ -405,7 +405,7 @@ private slots:
         const ProjectCheckResult over = ProjectChecks::run({ &scene }, sys, settings, 0, true);
         QVERIFY(!over.ok);
         QCOMPARE(over.text,
-            QStringLiteral("[ S1 ]screen can't have more than 0 items,please delete some item"));
+            QStringLiteral("[ S1 ]screen can't have more than 0 items, please delete some items"));
     }
 
     // A panel model change and a keyboard's fitting rescale its fonts by the

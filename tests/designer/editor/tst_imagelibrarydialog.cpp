@@ -124,7 +124,7 @@ void TestImageLibraryDialog::tree_data()
                              << QStringList { "External Graphics Library",
                                     "Extended Graphics Library", "Custom Graphics Library" }
                              << "Push button"
-                             << "Change gallery colour";
+                             << "Change gallery color";
     QTest::newRow("Chinese") << false
                              << QStringList { QString::fromUtf8("外部图库"),
                                     QString::fromUtf8("扩展图库"), QString::fromUtf8("自定义图库") }

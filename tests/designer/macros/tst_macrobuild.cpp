@@ -363,7 +363,8 @@ void TestMacroBuild::projectBuildStopsAtUncompiled()
     QVERIFY(!r.ok);
     QCOMPARE(r.failedMacro, QString("NotYet"));
     QCOMPARE(lines,
-        (QStringList { "0Start Compile Macro：NotYet", "2not compile,pelease compile!!!NotYet" }));
+        (QStringList {
+            "0Start Compile Macro：NotYet", "2Not compiled, please compile first: NotYet" }));
     // An empty list builds nothing and succeeds.
     QVERIFY(builder.buildProject({}, {}).ok);
 }

@@ -1087,12 +1087,12 @@ void TestMacroEdit::macroUse()
     const QVector<MacroUseRow> rows = MacroUse::collect({ &screen, &window, &keyboard }, settings);
     QCOMPARE(rows.size(), 5);
     QCOMPARE(rows[0].place, QString("Project Manager"));
-    QCOMPARE(rows[0].kind, QString("GlobalMacro"));
-    QCOMPARE(rows[2].kind, QString("InitMacro"));
+    QCOMPARE(rows[0].kind, QString("Global Macro"));
+    QCOMPARE(rows[2].kind, QString("Init Macro"));
     QCOMPARE(rows[3].place, QString("Main"));
-    QCOMPARE(rows[3].kind, QString("ScreenMacro"));
+    QCOMPARE(rows[3].kind, QString("Screen Macro"));
     QCOMPARE(rows[4].place, QString("Popup"));
-    QCOMPARE(rows[4].kind, QString("WindowMacro"));
+    QCOMPARE(rows[4].kind, QString("Window Macro"));
 
     QCOMPARE(MacroUse::find("alpha", {}, settings), (QStringList { "第1个全局宏", "第2个全局宏" }));
     QCOMPARE(MacroUse::find("Arbitrarily", {}, settings).size(), 3);

@@ -74,8 +74,8 @@ int main(int argc, char** argv)
         source.collect = [] {
             AddrUseRecord system;
             system.vUses = { { &a1, "Clock write control address", 1, 0 },
-                { &a2, "Date samplingcontrol sampling addr", 1, 0 },
-                { &a3, "HMI state-current screen Num  addr", 0, 0 } };
+                { &a2, "Data sampling: control sampling addr", 1, 0 },
+                { &a3, "HMI state - current screen number addr", 0, 0 } };
             return AddrUseList { system };
         };
         source.sceneNames = [] { return QStringList { "Main" }; };

@@ -169,7 +169,7 @@ void TestAddressUse::groupedAndKeyboardControls()
     QCOMPARE(list.last().pItem, nullptr);
     QCOMPARE(list.last().vUses.size(), 1);
     QCOMPARE(list.last().vUses.at(0).pAddr, &m_scenes.at(1)->m_scripts[0].triggerAddress);
-    QCOMPARE(list.last().vUses.at(0).sDescription, QString("Keys宏指令0控制地址"));
+    QCOMPARE(list.last().vUses.at(0).sDescription, QString("Keys macro0 control addr"));
 }
 
 void TestAddressUse::systemRecord()
@@ -192,9 +192,9 @@ void TestAddressUse::systemRecord()
         descriptions << u.sDescription;
     QCOMPARE(descriptions,
         (QStringList { "Clock write control address", "Clock write trigger address",
-            "HMI state-current formual Num addr", "Date samplingcontrol sampling addr",
-            "Main宏指令0控制地址", "Main宏指令2控制地址",
-            "Formula：R1From PLC read formula to addr" }));
+            "HMI state - current recipe number addr", "Data sampling: control sampling addr",
+            "Main macro0 control addr", "Main macro2 control addr",
+            "Recipe: R1 Read recipe from PLC addr" }));
     QCOMPARE(r.vUses.at(2).pAddr, &m_system.panelStatus.sCurRecipeAddr);
     const AddrUseList list = AddressUseCollector::collect(m_scenes, &m_system, true);
     QCOMPARE(list.last().pItem, nullptr);
@@ -230,7 +230,7 @@ void TestAddressUse::macroVariablesAndControlledGlobalMacros()
         descriptions << u.sDescription;
     QCOMPARE(descriptions,
         (QStringList { "Macro: Pump variable: speed addr: ", "Macro: Lib variable: flag addr: ",
-            "Global macros1control addr", "Main宏指令0控制地址" }));
+            "Global macro1 control addr", "Main macro0 control addr" }));
     QCOMPARE(int(r.vUses.at(0).nKind), 1);
     r.vUses.at(0).pAddr->sText = "LW70";
     QCOMPARE(scripts.at(0).variableList().at(0).addr.sText, QString("LW70"));
@@ -446,7 +446,7 @@ void TestAddressUse::macroFindAndUse()
     // to register for the use list (and none for the find list).
     ControlKind dropDown = KindStandIn::like(39);
     dropDown.macroUseLabel
-        = [](const QItemGroup*) { return UiLanguage::pick("Dropdown List", "下拉框"); };
+        = [](const QItemGroup*) { return UiLanguage::pick("Drop-down List", "下拉框"); };
     KindStandIn standIn(dropDown);
     auto* sw = new MacroControl(10, "M1");
     auto* list = new MacroControl(39, "M1");
@@ -474,8 +474,8 @@ void TestAddressUse::macroFindAndUse()
     for (const MacroUseRow& r : rows)
         texts << r.place + "|" + r.kind + "|" + r.macroName;
     QCOMPARE(texts.size(), 4);
-    QVERIFY(texts.contains("Main|Dropdown List|M1"));
-    QCOMPARE(texts.last(), QString("Main|ScreenMacro|S1"));
+    QVERIFY(texts.contains("Main|Drop-down List|M1"));
+    QCOMPARE(texts.last(), QString("Main|Screen Macro|S1"));
 }
 
 // A numeric or ASCII display runs its macro on input: macro find lists it

@@ -117,7 +117,7 @@ void TestDisplayAddressUse::texts_data()
     QTest::newRow("English") << true
                              << QStringList { "Display Type", "Display Screens",
                                     "Display Assign Screen", "Custom Show", "Dis assign address",
-                                    "Dis Register", "ZozIzidorid" };
+                                    "Dis Register", "Project Manager" };
     QTest::newRow("Chinese") << false
                              << QStringList { "显示类别", "显示全部画面", "显示指定画面",
                                     "自定义显示", "显示指定地址", "显示指定寄存器", "工程管理器" };
@@ -149,7 +149,7 @@ void TestDisplayAddressUse::exportNamesTheProjectManager()
 {
     DisplayAddressUse d(source());
     const QByteArray file = d.exportBytes();
-    QVERIFY2(file.endsWith("\r\nProject Manager,HMI state-current screen Num  addr,LW5\r\n"),
+    QVERIFY2(file.endsWith("\r\nProject Manager,HMI state - current screen number addr,LW5\r\n"),
         file.constData());
 }
 
@@ -158,7 +158,7 @@ void TestDisplayAddressUse::badAddressNamed()
 {
     DisplayAddressUse d(source());
     const QByteArray file = fileOf({ "Main,Word addr,QQ9", "Main,Bit addr,LB7",
-        "Project Manager,HMI state-current screen Num  addr,LW5" });
+        "Project Manager,HMI state - current screen number addr,LW5" });
     QVERIFY(!d.importBytes(file));
     QCOMPARE(m_titles, QStringList { "Format error" });
     QCOMPARE(m_texts, QStringList { "QQ9Address format error" });

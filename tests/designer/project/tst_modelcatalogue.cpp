@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,6 +47,8 @@ private slots:
 
     void shippedCatalogue();
     void shippedSimulationNamesMatchRuntimeBuilds();
+    void startPicturesShowTheNameWhole_data();
+    void startPicturesShowTheNameWhole();
 
 private:
     QTemporaryDir m_dir;
@@ -291,3 +294,52 @@ void TestModelCatalogue::shippedSimulationNamesMatchRuntimeBuilds()
 
 QTEST_GUILESS_MAIN(TestModelCatalogue)
 #include "tst_modelcatalogue.moc"
+
+void TestModelCatalogue::startPicturesShowTheNameWhole_data()
+{
+    ZUDModelProvide::setFolderOverride(QString());
+    ZUDModelProvide::resetForTest();
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("pixels");
+    const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();
+    const QMap<QString, PanelModelInfo>& infos = ZUDModelProvide::modelInfos();
+    QVERIFY(!models.isEmpty());
+    for (auto it = models.cbegin(); it != models.cend(); ++it) {
+        const QStringList pixels = it.value().pixelsText().split('*');
+        const QSize size(pixels.value(0).toInt(), pixels.value(1).toInt());
+        for (const char* folder : { "extern", "extern_En" }) {
+            const QString picture
+                = QLatin1String(folder) + u'/' + infos.value(it.key()).startScreen;
+            QTest::newRow(qPrintable(it.key() + u' ' + picture)) << picture << size;
+        }
+    }
+}
+
+// The start picture a new project of each model shows, as the program folder
+// holds it: as large as the panel's screen, and the product's name, drawn in
+// pure white, whole inside it with a margin on every side.
+void TestModelCatalogue::startPicturesShowTheNameWhole()
+{
+    QFETCH(QString, picture);
+    QFETCH(QSize, pixels);
+    const QImage image
+        = QImage(AppPaths::programFile(picture)).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!image.isNull(), qPrintable(picture));
+    QCOMPARE(image.size(), pixels);
+    QRect name;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qRed(line[x]) >= 250 && qGreen(line[x]) >= 250 && qBlue(line[x]) >= 250)
+                name |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(name.width() > image.width() / 3, "the name is missing or small");
+    const int margin = image.width() / 40;
+    const QRect inside = image.rect().adjusted(margin, margin, -margin, -margin);
+    QVERIFY2(inside.contains(name),
+        qPrintable(QStringLiteral("the name spans %1..%2 of %3 pixels")
+                       .arg(name.left())
+                       .arg(name.right())
+                       .arg(image.width())));
+}

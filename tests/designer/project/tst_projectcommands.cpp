@@ -319,13 +319,14 @@ void TestProjectCommands::refusedFilesChangeNothing_data()
     QTest::addColumn<QString>("text");
     ProjectFixture other;
     other.header = "VorlaneStudio-V1.0.0";
-    QTest::newRow("other format") << other.bytes() << "Error"
-                                  << "No*.pnwSupport file format,perhaps project file have destroy";
+    QTest::newRow("other format")
+        << other.bytes() << "Error"
+        << "Not a *.pnw file of a supported format, or the project file is damaged";
     ProjectFixture newer;
     newer.version = 124;
     QTest::newRow("newer") << newer.bytes() << "Error"
-                           << "The Configuration is highter software release created,please upload "
-                              "thr software";
+                           << "The project was made by a newer software release, please update "
+                              "the software";
     ProjectFixture none;
     none.sceneCount = 0;
     QTest::newRow("no scene") << none.bytes() << "Open project error"
@@ -1202,7 +1203,7 @@ void TestProjectCommands::dialogPages()
     dialog.linkPage()->form()->newlinkwizard_linkport_combobox_3->setCurrentText("Mitsubishi_Fx3U");
     shoot(&dialog, "new-project-2");
     dialog.form()->pushButton_Next->click();
-    QCOMPARE(dialog.windowTitle(), QString("StartScreen Set"));
+    QCOMPARE(dialog.windowTitle(), QString("Start Screen Set"));
     const Ui::QNewProStartScreen* start = dialog.startPage()->form();
     QVERIFY(start->StartScreen_Picture_Lineedit->text().endsWith("/extern_En/Start_800x480.png"));
     // Each Next delivers the model; earlier pictures stay beneath.

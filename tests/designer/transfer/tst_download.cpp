@@ -70,7 +70,7 @@ class TestDownload : public QObject
         QVERIFY(download(w, run, this, job));
         QVERIFY(!w.succeeded());
         QVERIFY2(run.errors.join('\n').contains(message), qPrintable(run.errors.join('\n')));
-        QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
+        QCOMPARE(run.errors.last(), QStringLiteral("Download Error"));
     }
 
 private slots:
@@ -172,7 +172,7 @@ private slots:
         Run run;
         QVERIFY(download(w, run, this, p.job()));
         QVERIFY(!w.succeeded());
-        QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
+        QCOMPARE(run.errors.last(), QStringLiteral("Download Error"));
         QVERIFY(!run.lines.contains("Download Finished"));
         QVERIFY(!run.progress.contains(100));
         QVERIFY(panel.stored("download.done").isEmpty());
@@ -193,7 +193,7 @@ private slots:
         Run run;
         QVERIFY(download(w, run, this, p.job()));
         QVERIFY(!w.succeeded());
-        QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
+        QCOMPARE(run.errors.last(), QStringLiteral("Download Error"));
     }
 
     // A panel that goes away, or refuses, at any command of a whole
@@ -360,7 +360,7 @@ private slots:
             QVERIFY2(run.errors.contains(
                          "System parameters - startup screen abnormal, compilation failed"),
                 qPrintable(run.errors.join('\n')));
-            QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
+            QCOMPARE(run.errors.last(), QStringLiteral("Download Error"));
             QVERIFY(!panel.events().contains("cmd 34"));
             QVERIFY(panel.stored("SysPara.dat").isEmpty());
             QVERIFY(p.file("SysPara.dat") == compiled);
@@ -429,10 +429,10 @@ private slots:
             const int version = run.lines.indexOf("Is checking for version matching");
             const int at = run.lines.indexOf(failure);
             QVERIFY2(version >= 0 && at > version, qPrintable(run.lines.join('\n')));
-            QCOMPARE(run.lines.mid(at + 1), QStringList { "downLoad Error" });
+            QCOMPARE(run.lines.mid(at + 1), QStringList { "Download Error" });
         } else {
             QVERIFY(!run.lines.contains(failure));
-            QVERIFY(!run.lines.contains("downLoad Error"));
+            QVERIFY(!run.lines.contains("Download Error"));
         }
         QVERIFY(!panel.events().contains("cmd 34"));
         QVERIFY(p.file("SysPara.dat") == compiled);
@@ -486,7 +486,7 @@ private slots:
         }
         if (what == "controls") {
             // Stopped at the step, before any of that file was sent.
-            QCOMPARE(run.errors.last(), QStringLiteral("downLoad Error"));
+            QCOMPARE(run.errors.last(), QStringLiteral("Download Error"));
             QVERIFY(panel.stored("SheetPixel.dat").isEmpty());
             QVERIFY(!panel.events().contains("cmd 1B"));
             return;
@@ -562,8 +562,8 @@ private slots:
                                    << "The configuration is too large, and the lower level "
                                       "cannot support uploading. Please delete it appropriately";
         QTest::newRow("library 0") << "PW-043W"
-                                   << "The loadfile is too big, who can not support the upload "
-                                      "function, please delete the appropriate";
+                                   << "The upload file is too big for the panel's upload "
+                                      "function, please delete some of the project";
     }
     void uploadFileOverTheLimitIsLeftOut()
     {
@@ -684,7 +684,7 @@ private slots:
         QVERIFY2(w.succeeded(), qPrintable(run.lines.join('\n')));
         QTRY_VERIFY_WITH_TIMEOUT(panel.events().contains("cmd 1A"), 10000);
         QCOMPARE(panel.events().contains("cmd 1F"), command);
-        QVERIFY(!run.lines.contains("Download StartScreen"));
+        QVERIFY(!run.lines.contains("Download Start Screen"));
     }
 
     // No panel on the link: the line says so, as a plain line.
@@ -763,7 +763,7 @@ private slots:
         QVERIFY(t.elapsed() < 5000);
         QCoreApplication::processEvents();
         QVERIFY(!w.succeeded());
-        QVERIFY(run.lines.contains("Download cancelled"));
+        QVERIFY(run.lines.contains("Download canceled"));
         QVERIFY(!run.lines.contains("Download Finished"));
         QVERIFY(!panel.events().contains("cmd 1B"));
     }

@@ -94,7 +94,7 @@ private slots:
         QVERIFY(!dlg.m_downloadbtn->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(dlg.m_downloadbtn->isEnabled(), 60000);
         const QStringList lines = rows(dlg.m_table);
-        QCOMPARE(lines.first(), QStringLiteral("DownLoad Project"));
+        QCOMPARE(lines.first(), QStringLiteral("Download Project"));
         QCOMPARE(lines.last(), QStringLiteral("Download Finished"));
         QCOMPARE(dlg.m_progress->value(), 100);
         QCOMPARE(panel.stored("options.bin"), QByteArray("\x01\x01\x00", 3));

@@ -87,9 +87,9 @@ private slots:
         QTest::addColumn<bool>("written");
         QTest::addColumn<QString>("message");
         QTest::newRow("no password")
-            << "" << 0 << "" << true << "Read data correct,upload sucessful!";
+            << "" << 0 << "" << true << "Data read correctly, upload successful!";
         QTest::newRow("right password")
-            << "abc123" << 1 << "abc123" << true << "Read data correct,upload sucessful!";
+            << "abc123" << 1 << "abc123" << true << "Data read correctly, upload successful!";
         QTest::newRow("wrong password") << "abc123" << 1 << "nope" << false << "password error!";
         QTest::newRow("cancelled") << "abc123" << -1 << "" << false << "Cancel upload!";
     }
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(writeFile(target, "OLD"));
         QVERIFY(!upload({ "--upload-password", "" }, image, target, 0, QString()));
         QVERIFY2(m_errors.join('\n').contains(message), qPrintable(m_lines.join('\n')));
-        QVERIFY(!m_lines.contains("Read data correct,upload sucessful!"));
+        QVERIFY(!m_lines.contains("Data read correctly, upload successful!"));
         QCOMPARE(readFile(target), QByteArray("OLD"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "up.pnw" });
     }

@@ -79,7 +79,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(prompts, 1);
         QCOMPARE(lineDuringPrompt, QStringLiteral("Checking....."));
-        QCOMPARE(dlg.label_msg->text(), QStringLiteral("Read data correct,upload sucessful!"));
+        QCOMPARE(dlg.label_msg->text(), QStringLiteral("Data read correctly, upload successful!"));
         QCOMPARE(dlg.label_msg->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(closed.count(), 0);
         QFile back(dir.filePath("back.pnw"));
@@ -174,7 +174,7 @@ private slots:
         dlg.EditFilePath_2->setText(upload.fileName());
         dlg.EditFileName_2->setText(dir.filePath("a/b/p.pnw"));
         dlg.findChild<QPushButton*>("StartUncompress")->click();
-        QVERIFY(texts.contains("Whether to create the path"));
+        QVERIFY(texts.contains("Create the path?"));
         QVERIFY(!QFileInfo::exists(dir.filePath("a")));
         QVERIFY2(texts.last().contains("cannot be created"), qPrintable(texts.join('\n')));
         Prompter::reset();

@@ -16,7 +16,7 @@
     <name>DonutDlg</name>
     <message>
         <source>数据属性</source>
-        <translation>Datap Property</translation>
+        <translation>Data Property</translation>
     </message>
     <message>
         <source>显示范围</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>画圆弧</source>
-        <translation>drawArc</translation>
+        <translation>Draw Arc</translation>
     </message>
     <message>
         <source>透明度</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>圆弧起始角：</source>
-        <translation>Stangle:</translation>
+        <translation>Start Angle:</translation>
     </message>
     <message>
         <source>圆弧跨度：</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>实线</source>
-        <translation>SolidLine</translation>
+        <translation>Solid Line</translation>
     </message>
     <message>
         <source>虚线</source>
@@ -155,7 +155,7 @@
     <name>QChartCommon</name>
     <message>
         <source>数据属性</source>
-        <translation>Datap Property</translation>
+        <translation>Data Property</translation>
     </message>
     <message>
         <source>显示范围</source>
@@ -246,7 +246,7 @@
     <name>QChartMeter</name>
     <message>
         <source>数据属性</source>
-        <translation>Datap Property</translation>
+        <translation>Data Property</translation>
     </message>
     <message>
         <source>方向</source>

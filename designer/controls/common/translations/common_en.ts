@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>左对齐</source>
-        <translation>Alignleft</translation>
+        <translation>Align Left</translation>
     </message>
     <message>
         <source>右对齐</source>
-        <translation>AlignRight</translation>
+        <translation>Align Right</translation>
     </message>
     <message>
         <source>文本色：</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>扫描时间：</source>
-        <translation>ScanTime:</translation>
+        <translation>Scan Time:</translation>
     </message>
     <message>
         <source>秒</source>
@@ -47,7 +47,7 @@ when Alarm is triggered:</translation>
     </message>
     <message>
         <source>数位地址报警</source>
-        <translation>MulBit address alarm</translation>
+        <translation>Multi-Bit address alarm</translation>
     </message>
     <message>
         <source>连续位</source>
@@ -78,7 +78,7 @@ when Alarm is triggered:</translation>
     </message>
     <message>
         <source>数据类别：</source>
-        <translation>DataType:</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>界 限：</source>
@@ -158,8 +158,8 @@ when Alarm is triggered:</translation>
       当数据类型为32位时，数据类型参数为4。</source>
         <translation>Note:Unit byte, Memory Required = (20 + sample length * Data Type 
      Parameter) *Sample Totals/1024;
-     20 is the time and date of data collection (year,month,day,
-     hour,minute and second);
+     20 is the time and date of data collection (year, month, day,
+     hour, minute and second);
      When the data type is 16 bits, the data type parameter is 2; 
      when the data type is 32 bits, the data type parameter is 4.</translation>
     </message>
@@ -343,7 +343,7 @@ Required Memory = (20+10*2)*2560/1024 = 100kbyte.</translation>
     </message>
     <message>
         <source>属性</source>
-        <translation>Perproty</translation>
+        <translation>Property</translation>
     </message>
     <message>
         <source>计时</source>
@@ -394,7 +394,7 @@ Required Memory = (20+10*2)*2560/1024 = 100kbyte.</translation>
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>DataType:</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>写入地址：</source>
@@ -402,7 +402,7 @@ Required Memory = (20+10*2)*2560/1024 = 100kbyte.</translation>
     </message>
     <message>
         <source>读取地址：</source>
-        <translation>ReadAddress:</translation>
+        <translation>Read Address:</translation>
     </message>
     <message>
         <source>配方</source>
@@ -414,7 +414,7 @@ Required Memory = (20+10*2)*2560/1024 = 100kbyte.</translation>
     </message>
     <message>
         <source>数据项</source>
-        <translation>DataItem</translation>
+        <translation>Data Item</translation>
     </message>
     <message>
         <source>写配方到PLC</source>

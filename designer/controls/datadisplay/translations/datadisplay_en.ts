@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>DataType:</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>数值输入范围</source>
-        <translation>ValueInput Range</translation>
+        <translation>Value Input Range</translation>
     </message>
     <message>
         <source>范围类型：</source>
-        <translation>RangeType:</translation>
+        <translation>Range Type:</translation>
     </message>
     <message>
         <source>常量</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>显示监控地址</source>
-        <translation>ShowAddr</translation>
+        <translation>Show Addr</translation>
     </message>
     <message>
         <source>是否显示输入标志</source>
-        <translation>ShowInput</translation>
+        <translation>Show Input</translation>
     </message>
     <message>
         <source>高低字节互换</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>使用宏：</source>
-        <translation>UseMacro:</translation>
+        <translation>Use Macro:</translation>
     </message>
     <message>
         <source>写宏</source>
@@ -247,11 +247,11 @@
     </message>
     <message>
         <source>左对齐</source>
-        <translation>Alignleft</translation>
+        <translation>Align Left</translation>
     </message>
     <message>
         <source>右对齐</source>
-        <translation>AlignRight</translation>
+        <translation>Align Right</translation>
     </message>
     <message>
         <source>调整：</source>
@@ -291,11 +291,11 @@
     </message>
     <message>
         <source>低位背景色：</source>
-        <translation>LowBit BG Color:</translation>
+        <translation>Low Bit BG Color:</translation>
     </message>
     <message>
         <source>高位背景色：</source>
-        <translation>HighBit BG Color:</translation>
+        <translation>High Bit BG Color:</translation>
     </message>
     <message>
         <source>终端3D按钮效果</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>范围类型：</source>
-        <translation>RangeType:</translation>
+        <translation>Range Type:</translation>
     </message>
     <message>
         <source>常量</source>
@@ -339,11 +339,11 @@
     </message>
     <message>
         <source>低 限 值：</source>
-        <translation>LowLimit:</translation>
+        <translation>Low Limit:</translation>
     </message>
     <message>
         <source>高 限 值：</source>
-        <translation>HighLimit:</translation>
+        <translation>High Limit:</translation>
     </message>
 </context>
 <context>

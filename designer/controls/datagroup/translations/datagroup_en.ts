@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>线    型：</source>
-        <translation>LineType:</translation>
+        <translation>Line Type:</translation>
     </message>
     <message>
         <source>显示颜色：</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>底  色：</source>
-        <translation>Btm color:</translation>
+        <translation>Bottom color:</translation>
     </message>
     <message>
         <source>背景色：</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>下拉列表</source>
-        <translation>ComboBox</translation>
+        <translation>Combo Box</translation>
     </message>
     <message>
         <source>总项目数：</source>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>基本</source>
-        <translation>BasicSet</translation>
+        <translation>Basic Settings</translation>
     </message>
     <message>
         <source>选择图片：</source>

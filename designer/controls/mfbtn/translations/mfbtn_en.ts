@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>Data Type：</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>16位整数</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>数据值：</source>
-        <translation>DataValue:</translation>
+        <translation>Data Value:</translation>
     </message>
     <message>
         <source>添加线圈操作</source>

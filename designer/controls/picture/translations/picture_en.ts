@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>基本</source>
-        <translation>BasicSet</translation>
+        <translation>Basic Settings</translation>
     </message>
     <message>
         <source>外形属性</source>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>线 型：</source>
-        <translation>LineType:</translation>
+        <translation>Line Type:</translation>
     </message>
     <message>
         <source>线 宽：</source>
-        <translation>LineWidth:</translation>
+        <translation>Line Width:</translation>
     </message>
     <message>
         <source>预览</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>实线</source>
-        <translation>SolidLine</translation>
+        <translation>Solid Line</translation>
     </message>
     <message>
         <source>虚线</source>
-        <translation>DashedLine</translation>
+        <translation>Dashed Line</translation>
     </message>
     <message>
         <source>短划线</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>两点划线</source>
-        <translation>Tpoints</translation>
+        <translation>Dash Dot Dot</translation>
     </message>
 </context>
 <context>
@@ -120,11 +120,11 @@
     </message>
     <message>
         <source>实线</source>
-        <translation>SolidLine</translation>
+        <translation>Solid Line</translation>
     </message>
     <message>
         <source>虚线</source>
-        <translation>DashedLine</translation>
+        <translation>Dashed Line</translation>
     </message>
     <message>
         <source>短划线</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>两点划线</source>
-        <translation>Tpoints</translation>
+        <translation>Dash Dot Dot</translation>
     </message>
     <message>
         <source>无形状</source>
@@ -231,11 +231,11 @@
     </message>
     <message>
         <source>实线</source>
-        <translation>SolidLine</translation>
+        <translation>Solid Line</translation>
     </message>
     <message>
         <source>虚线</source>
-        <translation>DashedLine</translation>
+        <translation>Dashed Line</translation>
     </message>
     <message>
         <source>短划线</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>两点划线</source>
-        <translation>Tpoints</translation>
+        <translation>Dash Dot Dot</translation>
     </message>
 </context>
 <context>
@@ -278,11 +278,11 @@
     </message>
     <message>
         <source>属性</source>
-        <translation>Perproty</translation>
+        <translation>Property</translation>
     </message>
     <message>
         <source>线 宽：</source>
-        <translation>LineWidth:</translation>
+        <translation>Line Width:</translation>
     </message>
     <message>
         <source>线 型：</source>
@@ -306,11 +306,11 @@
     </message>
     <message>
         <source>短划线</source>
-        <translation>ShortDeshed</translation>
+        <translation>Short Dashed</translation>
     </message>
     <message>
         <source>点划线</source>
-        <translation>DotDash</translation>
+        <translation>Dot Dash</translation>
     </message>
     <message>
         <source>两点划线</source>

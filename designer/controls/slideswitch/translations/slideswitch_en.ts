@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>使用宏：</source>
-        <translation>UseMacro:</translation>
+        <translation>Use Macro:</translation>
     </message>
     <message>
         <source>写宏</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>主刻度数：</source>
-        <translation>Main-Scale Num:</translation>
+        <translation>Main-Scale Number:</translation>
     </message>
     <message>
         <source>主刻度颜色：</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>主刻度长度：</source>
-        <translation>Main-Scale Lenth:</translation>
+        <translation>Main-Scale Length:</translation>
     </message>
     <message>
         <source>主刻度宽度：</source>
@@ -207,7 +207,7 @@
     </message>
     <message>
         <source>次刻度数：</source>
-        <translation>sub-Scale Num:</translation>
+        <translation>sub-Scale Number:</translation>
     </message>
     <message>
         <source>次刻度颜色：</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>次刻度长度：</source>
-        <translation>sub-Scale Lenth:</translation>
+        <translation>sub-Scale Length:</translation>
     </message>
     <message>
         <source>次刻度宽度：</source>

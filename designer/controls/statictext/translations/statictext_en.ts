@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>下划线</source>
-        <translation>UnderLine</translation>
+        <translation>Underline</translation>
     </message>
     <message>
         <source>属性</source>
@@ -92,11 +92,11 @@
     </message>
     <message>
         <source>左对齐</source>
-        <translation>Alignleft</translation>
+        <translation>Align Left</translation>
     </message>
     <message>
         <source>右对齐</source>
-        <translation>AlignRight</translation>
+        <translation>Align Right</translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>多态按钮</source>
-        <translation>MultiState Button</translation>
+        <translation>Multi-State Button</translation>
     </message>
     <message>
         <source>指示灯</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>使用宏：</source>
-        <translation>UseMacro:</translation>
+        <translation>Use Macro:</translation>
     </message>
     <message>
         <source>写宏</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>DataType:</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>16位正整数</source>
@@ -256,7 +256,7 @@ Digits: </translation>
     </message>
     <message>
         <source>语言切换</source>
-        <translation>LangSwitcher</translation>
+        <translation>Language Switch</translation>
     </message>
     <message>
         <source>键盘组件</source>
@@ -264,7 +264,7 @@ Digits: </translation>
     </message>
     <message>
         <source>无线设置</source>
-        <translation>Wifi</translation>
+        <translation>Wireless Settings</translation>
     </message>
     <message>
         <source>背光调节</source>
@@ -350,7 +350,7 @@ Digits: </translation>
     <name>QMultiStateGenelCunstomDlg</name>
     <message>
         <source>设定值：</source>
-        <translation>SetValue:</translation>
+        <translation>Set Value:</translation>
     </message>
     <message>
         <source>往上移</source>
@@ -366,7 +366,7 @@ Digits: </translation>
     </message>
     <message>
         <source>确定</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
@@ -385,7 +385,7 @@ Digits: </translation>
     </message>
     <message>
         <source>地址类型：</source>
-        <translation>AddrType:</translation>
+        <translation>Addr Type:</translation>
     </message>
     <message>
         <source>位地址</source>

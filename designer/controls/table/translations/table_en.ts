@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>线条类型：</source>
-        <translation>LineType:</translation>
+        <translation>Line Type:</translation>
     </message>
     <message>
         <source>线条颜色：</source>
@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>实线</source>
-        <translation>SolidLine</translation>
+        <translation>Solid Line</translation>
     </message>
     <message>
         <source>虚线</source>
-        <translation>DashedLine</translation>
+        <translation>Dashed Line</translation>
     </message>
     <message>
         <source>短划线</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>两点划线</source>
-        <translation>Tpoints</translation>
+        <translation>Dash Dot Dot</translation>
     </message>
 </context>
 </TS>

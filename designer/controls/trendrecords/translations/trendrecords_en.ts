@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>数据类型：</source>
-        <translation>DataType:</translation>
+        <translation>Data Type:</translation>
     </message>
     <message>
         <source>采样点数：</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>底  色：</source>
-        <translation>Btm color</translation>
+        <translation>Bottom color</translation>
     </message>
     <message>
         <source>边框色：</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>线    型：</source>
-        <translation>LineType:</translation>
+        <translation>Line Type:</translation>
     </message>
     <message>
         <source>显示颜色：</source>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>线    型：</source>
-        <translation>LineType:</translation>
+        <translation>Line Type:</translation>
     </message>
     <message>
         <source>颜    色：</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>底    色：</source>
-        <translation>Btm Colour:</translation>
+        <translation>Bottom Color:</translation>
     </message>
     <message>
         <source>数据收集：</source>
@@ -276,7 +276,7 @@
     </message>
     <message>
         <source>时间范围</source>
-        <translation>TimeRange</translation>
+        <translation>Time Range</translation>
     </message>
     <message>
         <source>Y轴</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>总 位 数：</source>
-        <translation>Digitotal</translation>
+        <translation>Total Digits</translation>
     </message>
     <message>
         <source>小数位数：</source>

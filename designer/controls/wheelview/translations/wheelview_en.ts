@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>当前数目：</source>
-        <translation>Current num:</translation>
+        <translation>Current No.:</translation>
     </message>
     <message>
         <source>低亮文本色：</source>
@@ -159,7 +159,7 @@
     </message>
     <message>
         <source>当前数目：</source>
-        <translation>Current num:</translation>
+        <translation>Current No.:</translation>
     </message>
 </context>
 </TS>

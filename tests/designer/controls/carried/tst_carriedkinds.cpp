@@ -257,9 +257,9 @@ private slots:
         const auto list = r->addressList();
         QVERIFY(!list.isEmpty());
         QCOMPARE(list.first().pAddr, &r->attr.writeAddr);
-        QCOMPARE(list.first().sText, QStringLiteral("Rotat button--Write addr"));
+        QCOMPARE(list.first().sText, QStringLiteral("Rotary button--write addr"));
         for (int i = 1; i < list.size(); ++i)
-            QCOMPARE(list.at(i).sText, QStringLiteral("Rotat button--premissions addr"));
+            QCOMPARE(list.at(i).sText, QStringLiteral("Rotary button--permission addr"));
     }
 
     // A picture that cannot be shown shows the missing-picture frame and the

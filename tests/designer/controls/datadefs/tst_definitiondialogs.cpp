@@ -3,6 +3,7 @@
 #include "base/gb2312.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
+#include "base/uilanguage.h"
 #include "controls/datadefs/bitalarmdialog.h"
 #include "controls/datadefs/condalarmdialog.h"
 #include "controls/datadefs/datalogdialog.h"
@@ -16,15 +17,18 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -297,7 +301,7 @@ private slots:
         value->clear();
         QTest::keyClicks(value, "-0");
         d.accept();
-        QCOMPARE(f.boxes, QStringList { "Illegal table data,row 2,coloumn 2." });
+        QCOMPARE(f.boxes, QStringList { "Illegal table data, row 2, column 2." });
         d.reject();
         QCOMPARE(f.bytes(), before);
     }
@@ -617,6 +621,50 @@ private slots:
         for (const DataLogItem& item : r.items)
             QCOMPARE(item.nDataType, 1);
         QCOMPARE(r.bEnabled, quint8(1));
+    }
+
+    // The captions of the data item group of the data log and of the recipe
+    // data page, in each interface language: in Chinese each shows Chinese,
+    // in English none does.
+    void itemCaptionsInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<DialogOn>("open");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<bool>("english");
+        const DialogOn log = [](DefinitionFixture& f) -> QDialog* {
+            static DataLogRecord r = storedLog();
+            return new HisdatalogPropertyDialog(nullptr, &r, 0, f.project);
+        };
+        const DialogOn recipe = [](DefinitionFixture& f) -> QDialog* {
+            static RecipeRecord r;
+            return new RecipePropertyDialog(nullptr, &r, -1, f.project);
+        };
+        for (const bool english : { false, true }) {
+            const QByteArray language = english ? " English" : " Chinese";
+            QTest::newRow("data log" + language) << log << "groupBox_4" << english;
+            QTest::newRow("recipe" + language) << recipe << "groupBox_3" << english;
+        }
+    }
+    void itemCaptionsInTheInterfaceLanguage()
+    {
+        QFETCH(DialogOn, open);
+        QFETCH(QString, group);
+        QFETCH(bool, english);
+        DefinitionFixture f;
+        bEnglishUi = english ? 1 : 0;
+        const std::unique_ptr<QDialog> d(open(f));
+        bEnglishUi = 1;
+        auto* box = d->findChild<QWidget*>(group);
+        QVERIFY(box);
+        static const QRegularExpression han(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+        QStringList wrong;
+        const auto labels = box->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            if (label->text().contains(han) != !english)
+                wrong << label->objectName() + QStringLiteral(": ") + label->text();
+        }
+        QVERIFY(labels.size() >= 6);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
     }
 
     // An item name holds what the compile keeps: 20 GB2312 bytes.

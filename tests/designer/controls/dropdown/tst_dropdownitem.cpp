@@ -298,11 +298,11 @@ private slots:
         a->m_security.bTouch = true;
         const auto list = a->addressList();
         QVERIFY(!list.isEmpty());
-        QCOMPARE(list.first().sText, QStringLiteral("DropDownList--monitor addr"));
+        QCOMPARE(list.first().sText, QStringLiteral("Drop-down List--monitor addr"));
         QCOMPARE(list.first().pAddr->sText, QStringLiteral("LW12"));
         QCOMPARE(list.first().nWord, 1);
         for (int i = 1; i < list.size(); ++i)
-            QCOMPARE(list.at(i).sText, QStringLiteral("DropDownList--limits addr"));
+            QCOMPARE(list.at(i).sText, QStringLiteral("Drop-down List--limits addr"));
         QCOMPARE(a->stateNames(), (QStringList { "status0", "status1", "status2" }));
         // A file with fewer entries than its count lists those it has.
         a->attr.nStatusCount = 5;

@@ -295,7 +295,7 @@ private slots:
             QVERIFY(list.first().pAddr != &item->monitorAddress);
         } else {
             QCOMPARE(list.first().pAddr, &item->monitorAddress);
-            QCOMPARE(list.first().sText, QStringLiteral("Picture display premissions addr"));
+            QCOMPARE(list.first().sText, QStringLiteral("Picture display permission addr"));
             QCOMPARE(int(list.first().nWord), listed);
         }
         QCOMPARE(item->addressRecords().size(), records ? 1 : 0);

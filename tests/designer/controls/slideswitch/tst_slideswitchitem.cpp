@@ -317,7 +317,7 @@ private slots:
         std::unique_ptr<SlideSwitchItem> a(filled());
         QVector<ItemAddressEntry> list = a->addressList();
         QCOMPARE(list.size(), 3);
-        QCOMPARE(list.at(0).sText, QStringLiteral("SlideSwitch--write addr"));
+        QCOMPARE(list.at(0).sText, QStringLiteral("Slide Switch--write addr"));
         QCOMPARE(list.at(1).pAddr->sText, QStringLiteral("LW51"));
         QCOMPARE(list.at(2).pAddr->sText, QStringLiteral("LW50"));
         a->bDynamicRange = false;

@@ -128,7 +128,7 @@ private slots:
             { "datagroup", "DataGroupGenDlg", "groupBox", 0, "地址", "address" },
             { "datagroup", "DataGroupGenDlg", "comboBox_dataType", 0, "16位整数",
                 "16-Bit Signed Int" },
-            { "datagroup", "DataGroupGenDlg", "label_3", 0, "底  色：", "Btm color:" },
+            { "datagroup", "DataGroupGenDlg", "label_3", 0, "底  色：", "Bottom color:" },
             { "datagroup", "QDataGroupChartXYDlg", "X_Show_Y_Axis", 0, "显示Y轴曲线",
                 "Show Y-Axis curve" },
             { "datagroup", "QDataGroupChartXYDlg", "label_19", 0, "字 体 大 小：", "Font Size:" },

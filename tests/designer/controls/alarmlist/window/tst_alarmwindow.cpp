@@ -72,8 +72,8 @@ private slots:
         const QString en = QStringLiteral("|Both bit alarm and condition alarm do not exist");
         const QString zh = QStringLiteral("|位报警和条件报警都不存在");
         QTest::newRow("English") << true
-                                 << QStringList { "AlarmDisplay" + en, "History AlarmDisplay" + en,
-                                        "DynamicAlarm List" + en };
+                                 << QStringList { "Alarm Display" + en,
+                                        "History Alarm Display" + en, "Dynamic Alarm List" + en };
         QTest::newRow("Chinese") << false
                                  << QStringList { "报警显示器" + zh, "历史报警显示器" + zh,
                                         "动态报警条" + zh };

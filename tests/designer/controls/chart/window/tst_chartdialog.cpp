@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(d.size(), QSize(809, 578));
         QCOMPARE(d.windowTitle(), QStringLiteral("Chart"));
         QCOMPARE(d.currentForm(), 0);
-        QCOMPARE(tabTitles(d), (QStringList { "BasicSet", "Shape", "permissionSet" }));
+        QCOMPARE(tabTitles(d), (QStringList { "Basic Settings", "Shape", "Permission Settings" }));
         QChartCommon* bar = d.barPage();
         QVERIFY(bar->forms.bar->isChecked() && !bar->forms.bar->isEnabled());
         QCOMPARE(bar->Date_type->currentText(), QStringLiteral("16-Bit Signed Int"));
@@ -248,10 +248,10 @@ private slots:
         QChartDlg d(nullptr, nullptr);
         d.barPage()->forms.ring->click();
         QCOMPARE(d.currentForm(), 3);
-        QCOMPARE(tabTitles(d), (QStringList { "BasicSet", "permissionSet" }));
+        QCOMPARE(tabTitles(d), (QStringList { "Basic Settings", "Permission Settings" }));
         DonutDlg* donut = d.donutPage();
         QCOMPARE(donut->Date_type->currentText(), QStringLiteral("16-Bit Unsigned Int"));
-        QCOMPARE(donut->LineType->currentText(), QStringLiteral("SolidLine"));
+        QCOMPARE(donut->LineType->currentText(), QStringLiteral("Solid Line"));
         QCOMPARE(donut->LineWidth->currentText(), QStringLiteral("3"));
         QCOMPARE(donut->LineWidth->count(), 32);
         QVERIFY(!donut->LineType->itemIcon(1).isNull());

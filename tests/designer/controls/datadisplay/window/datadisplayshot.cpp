@@ -18,6 +18,7 @@
 #include "items/qsimpletextitem.h"
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
@@ -91,6 +92,11 @@ int main(int argc, char** argv)
     dialog.tabs()->setCurrentIndex(0);
     app.processEvents();
     dialog.grab().save(out + "/datadisplay-datetime.png");
+    dialog.basePage()->m_WeekckBox->click();
+    dialog.basePage()->m_TimeckBox->click();
+    dialog.basePage()->m_TimecbBox->setCurrentIndex(1);
+    app.processEvents();
+    dialog.grab().save(out + "/datadisplay-datetime-all.png");
     dialog.hide();
 
     ZudDrawScene* scene = editor.scene();

@@ -27,11 +27,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -217,6 +220,51 @@ private slots:
         const QRect date = at("m_DateTimegroupBox");
         QVERIFY(date.top() > line.bottom() && date.top() - line.bottom() < 10);
         QVERIFY(date.bottom() < at("m_AllowInputgroupBox").top());
+        // No empty band above the mode row; the range rows are type,
+        // minimum, maximum, each row's constant and address fields on one spot.
+        QVERIFY2(at("m_dateInputBtn").top() <= 12,
+            qPrintable(QString::number(at("m_dateInputBtn").top())));
+        const QRect type = at("m_LimitSourcecbBox");
+        const QRect least = at("m_MinLimitspBox");
+        const QRect most = at("m_MaxLimitspBox");
+        QVERIFY(type.bottom() < least.top() && least.bottom() < most.top());
+        QCOMPARE(at("m_MinLimitlineEdit").top(), least.top());
+        QCOMPARE(at("m_MaxLimitlineEdit").top(), most.top());
+        QCOMPARE(at("label_17").top(), least.top());
+        QCOMPARE(at("label_4").top(), most.top());
+    }
+
+    // With date, week and time shown the sample field and the preview show
+    // the whole sample: the field holds its text, the preview no scroll bar.
+    void dateWeekAndTimeSampleShowsWhole()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        QValueDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QValueBaseDlg* base = dialog.basePage();
+        base->m_timeInputBtn->click();
+        base->m_WeekckBox->click();
+        base->m_TimeckBox->click();
+        base->m_TimecbBox->setCurrentIndex(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(base->m_ShowlineEdit->text(), QStringLiteral("YYYY/MM/DD (Mon) HH:MM:SS"));
+        const QFontMetrics metrics(base->m_ShowlineEdit->font());
+        QVERIFY2(metrics.horizontalAdvance(base->m_ShowlineEdit->text()) + 6
+                < base->m_ShowlineEdit->width(),
+            qPrintable(QString::number(base->m_ShowlineEdit->width())));
+        auto* view = dialog.findChild<QGraphicsView*>();
+        QVERIFY(view && view->scene());
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+        QVERIFY(!view->verticalScrollBar()->isVisible());
+        const QRect shown = view->mapFromScene(view->scene()->itemsBoundingRect()).boundingRect();
+        QVERIFY2(view->viewport()->rect().adjusted(-1, -1, 1, 1).contains(shown),
+            qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                           .arg(shown.width())
+                           .arg(shown.height())
+                           .arg(view->viewport()->width())
+                           .arg(view->viewport()->height())));
     }
 
     // A control the dialog makes carries the new-control mark in the
@@ -273,9 +321,9 @@ private slots:
         const QPair<const char*, const char*> captions[] = { { "label", "Font:" },
             { "label_2", "Font Size:" }, { "m_sDecimalTypelabel", "Decimal digits:" },
             { "label_8", "Pattern:" }, { "label_3", "Adjustment:" }, { "label_Trans", "Alpha:" },
-            { "m_LowColorlabel", "LowBit BG Color:" }, { "m_HightColorlabel", "HighBit BG Color:" },
-            { "label_18", "RangeType:" }, { "m_nLowerNumberlabel", "LowLimit:" },
-            { "m_nHightNumberlabel", "HighLimit:" } };
+            { "m_LowColorlabel", "Low Bit BG Color:" },
+            { "m_HightColorlabel", "High Bit BG Color:" }, { "label_18", "Range Type:" },
+            { "m_nLowerNumberlabel", "Low Limit:" }, { "m_nHightNumberlabel", "High Limit:" } };
         for (const auto& [name, text] : captions) {
             auto* label = show->findChild<QLabel*>(name);
             QVERIFY2(label, name);
@@ -297,7 +345,7 @@ private slots:
             (QStringList { "General font", "Digital fonts", "Founder of medium line simplified" }));
         QCOMPARE(items(show->m_fontSizecbBox),
             (QStringList { "16", "24", "32", "40", "48", "64", "96", "192" }));
-        QCOMPARE(show->m_DataColorlabel->text(), QString("ValClr"));
+        QCOMPARE(show->m_DataColorlabel->text(), QString("Value Color"));
         show->m_fontSizecbBox->setCurrentIndex(1); // 24
         dialog.basePage()->m_timeInputBtn->click();
         QCOMPARE(items(show->m_fontCbBox), QStringList { "Chinese font" });
@@ -312,8 +360,8 @@ private slots:
         dialog.basePage()->m_asciiInputBtn->click();
         QVERIFY(show->groupBox_Range->isHidden());
         QCOMPARE(show->m_totallabel->text(), QString("chartNum"));
-        QCOMPARE(show->m_DataColorlabel->text(), QString("TextClr"));
-        QCOMPARE(show->m_DataBackColorlabel->text(), QString("TextBGClr"));
+        QCOMPARE(show->m_DataColorlabel->text(), QString("Text Color"));
+        QCOMPARE(show->m_DataBackColorlabel->text(), QString("Text BG Color"));
         QVERIFY(!show->m_DecimalspBox->isEnabled() && !show->m_adjust->isEnabled());
         QVERIFY(show->m_totalspBox->isEnabled() && show->m_sDecimalTypelabel->isEnabled());
         // Custom display locks the digits; a form change to numbers opens

@@ -113,7 +113,7 @@ private slots:
         QDataGroup dialog(nullptr, nullptr);
         QCOMPARE(dialog.objectName(), QStringLiteral("QDataGroup"));
         QCOMPARE(dialog.tabWidget->count(), 3);
-        QCOMPARE(dialog.tabWidget->tabText(1), QStringLiteral("DisplaySet"));
+        QCOMPARE(dialog.tabWidget->tabText(1), QStringLiteral("Display Settings"));
         QVERIFY(dialog.previewView->scene() && !dialog.previewView->scene()->items().isEmpty());
         QVERIFY(dialog.genPage->groupBox_Postion->isHidden());
         QVERIFY(dialog.axisPage->x.min->isHidden());
@@ -316,7 +316,7 @@ private slots:
         QCOMPARE(typed(dialog.axisPage->y.max, "10000"), QStringLiteral("1000"));
         QCOMPARE(dialog.axisPage->y.min->text(), QStringLiteral("-0.25"));
         dialog.accept->click();
-        QCOMPARE(told, QStringList { "DisplaySet Y axis Min is invalid" });
+        QCOMPARE(told, QStringList { "Display settings: Y axis Min is invalid" });
         QVERIFY(dialog.result() != QDialog::Accepted);
     }
 
@@ -332,10 +332,10 @@ private slots:
                                << "" << QString() << 0.0;
         QTest::newRow("min above max") << "10"
                                        << "5"
-                                       << "DisplaySet Y axis Min is greater than Max" << 0.0;
+                                       << "Display settings: Y axis Min is greater than Max" << 0.0;
         QTest::newRow("bad max") << "1"
                                  << "x"
-                                 << "DisplaySet Y axis Max is invalid" << 0.0;
+                                 << "Display settings: Y axis Max is invalid" << 0.0;
     }
     void axisChecks()
     {

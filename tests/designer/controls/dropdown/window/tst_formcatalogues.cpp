@@ -90,7 +90,7 @@ private slots:
             "sameLancheckBox", "使用同一种语言", "Use same language");
         row(
             "message display", [](QWidget* p) { return new qMessageShow(nullptr, p); }, "label_10",
-            "走 马 灯：", "Marpuee:");
+            "走 马 灯：", "Marquee:");
         row(
             "alarm display", [](QWidget* p) { return new AlarmListDlg(nullptr, 1, p); },
             "fontSizeLabel", "大    小：", "Font size:");
