@@ -137,8 +137,8 @@ QSizeF replacementSize(const QGraphicsItem* old, QGraphicsItem* copy, const QRec
 // editor's Language selector, whichever language its dialog showed last.
 void showLanguage(QGraphicsItem* item, int language)
 {
-    auto* control = item && item->type() == ItemIds::GroupType ? dynamic_cast<QItemGroup*>(item)
-                                                                : nullptr;
+    auto* control
+        = item && item->type() == ItemIds::GroupType ? dynamic_cast<QItemGroup*>(item) : nullptr;
     if (control && control->currentLanguage() >= 0 && control->currentLanguage() != language)
         control->setLanguage(language);
 }

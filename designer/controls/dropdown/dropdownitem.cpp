@@ -123,9 +123,9 @@ QVector<ItemAddressEntry> DropDownListItem::addressList()
     // The base fills the same cache: take the permission entries first.
     const QVector<ItemAddressEntry> permissions = QVisableItem::addressList();
     m_addressList.clear();
-    m_addressList.append(ItemAddressEntry { &attr.addrWord,
-        pick("Drop-down List--monitor addr", "下拉框--监视地址"), 1, PanelWrite::Write,
-        DropDownListAttr::isDoubleWord(attr.nDataType) ? 2 : 1 });
+    m_addressList.append(
+        ItemAddressEntry { &attr.addrWord, pick("Drop-down List--monitor addr", "下拉框--监视地址"),
+            1, PanelWrite::Write, DropDownListAttr::isDoubleWord(attr.nDataType) ? 2 : 1 });
     for (const ItemAddressEntry& e : permissions)
         m_addressList.append(ItemAddressEntry {
             e.pAddr, pick("Drop-down List--limits addr", "下拉框--权限地址"), e.nWord, e.written });

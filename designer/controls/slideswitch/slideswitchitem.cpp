@@ -157,11 +157,11 @@ QVector<ItemAddressEntry> SlideSwitchItem::addressList()
         pick("Slide Switch--write addr", "滑动开关--写地址"), 1, PanelWrite::Write, words });
     if (bDynamicRange) {
         m_addressList.append(ItemAddressEntry { &addrMax,
-            pick("Slide Switch--dynamic max addr", "滑动开关--动态范围最大值"), 1,
-            PanelWrite::None, words });
+            pick("Slide Switch--dynamic max addr", "滑动开关--动态范围最大值"), 1, PanelWrite::None,
+            words });
         m_addressList.append(ItemAddressEntry { &addrMin,
-            pick("Slide Switch--dynamic min addr", "滑动开关--动态范围最小值"), 1,
-            PanelWrite::None, words });
+            pick("Slide Switch--dynamic min addr", "滑动开关--动态范围最小值"), 1, PanelWrite::None,
+            words });
     }
     return m_addressList;
 }
