@@ -10,7 +10,11 @@
 
 #include <rt_actions.h>
 #include <rt_globals.h>
+#include <rt_calibration.h>
 #include <rt_testapi.h>
+#include <rt_window.h>
+
+#include <SDL.h>
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,11 +72,84 @@ DataDisplayItem* numericInput(int x, int y)
     return entry;
 }
 
+// The panel's window, when the touches go through it; the frame as it shows.
+rt_window_t* g_win = nullptr;
+
+void advance(int ms)
+{
+    rt_test_advance(uint32_t(ms));
+    if (g_win)
+        rt_window_pump(g_win);
+}
+
 QVector<uint32_t> frame()
 {
     QVector<uint32_t> f(800 * 480);
-    rt_test_copy(f.data(), 800, 480);
+    if (!g_win) {
+        rt_test_copy(f.data(), 800, 480);
+        return f;
+    }
+    rt_window_pump(g_win);
+    SDL_Window* w = nullptr;
+    for (Uint32 id = 1; !w && id < 1000; ++id)
+        w = SDL_GetWindowFromID(id);
+    SDL_Surface* s = w ? SDL_GetWindowSurface(w) : nullptr;
+    if (!s)
+        return f;
+    SDL_LockSurface(s);
+    SDL_ConvertPixels(800, 480, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_XRGB8888,
+        f.data(), 800 * 4);
+    SDL_UnlockSurface(s);
+    for (uint32_t& v : f)
+        v &= 0xFFFFFF;
     return f;
+}
+
+void send(const SDL_Event& ev, int ms)
+{
+    SDL_Event copy = ev;
+    SDL_PushEvent(&copy);
+    rt_window_pump(g_win);
+    advance(ms);
+}
+
+void press(int x, int y, bool first)
+{
+    if (!g_win) {
+        rt_test_press(x, y);
+        return;
+    }
+    SDL_Event ev;
+    SDL_zero(ev);
+    if (first) {
+        ev.type = SDL_MOUSEBUTTONDOWN;
+        ev.button.button = SDL_BUTTON_LEFT;
+        ev.button.state = SDL_PRESSED;
+        ev.button.x = x;
+        ev.button.y = y;
+    } else {
+        ev.type = SDL_MOUSEMOTION;
+        ev.motion.state = SDL_BUTTON_LMASK;
+        ev.motion.x = x;
+        ev.motion.y = y;
+    }
+    send(ev, 0);
+}
+
+void release(int x, int y)
+{
+    if (!g_win) {
+        rt_test_release();
+        return;
+    }
+    SDL_Event ev;
+    SDL_zero(ev);
+    ev.type = SDL_MOUSEBUTTONUP;
+    ev.button.button = SDL_BUTTON_LEFT;
+    ev.button.state = SDL_RELEASED;
+    ev.button.x = x;
+    ev.button.y = y;
+    send(ev, 0);
 }
 
 // Pixels of `now` that differ from `want`, off `skip`; the first one found.
@@ -92,14 +169,14 @@ int differing(const QVector<uint32_t>& now, const QVector<uint32_t>& want, const
 // A finger on (x, y): down, a little wobble while held, up.
 void finger(int x, int y, int wobble)
 {
-    rt_test_press(x, y);
-    rt_test_advance(60);
+    press(x, y, true);
+    advance(60);
     for (int i = 0; i < wobble; ++i) {
-        rt_test_press(x + (i & 1) * 2, y + (i & 2) - 1);
-        rt_test_advance(30);
+        press(x + (i & 1) * 2, y + (i & 2) - 1, false);
+        advance(30);
     }
-    rt_test_release();
-    rt_test_advance(300);
+    release(x + 1, y);
+    advance(300);
 }
 
 void touchKey(int id, int wobble)
@@ -122,18 +199,34 @@ class TestPopupKeypad : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { bEnglishUi = 1; }
-    void cleanup() { rt_test_stop(); }
+    void initTestCase() { bEnglishUi = 1; qputenv("SDL_VIDEODRIVER", "dummy"); }
+    void cleanup()
+    {
+        rt_window_close(g_win);
+        g_win = nullptr;
+        rt_test_stop();
+    }
 
     void keypadLeavesNothing_data()
     {
         QTest::addColumn<int>("wobble");
-        QTest::newRow("still finger") << 0;
-        QTest::newRow("wobbling finger") << 4;
+        QTest::addColumn<bool>("titleBar");
+        QTest::addColumn<bool>("window");
+        for (bool win : { false, true })
+            for (bool bar : { false, true }) {
+                const char* how = win ? "through the window" : "on the kit";
+                const char* top = bar ? ", title bar" : "";
+                QTest::addRow("still finger %s%s", how, top) << 0 << bar << win;
+                QTest::addRow("wobbling finger %s%s", how, top) << 4 << bar << win;
+                QTest::addRow("finger held long %s%s", how, top) << 20 << bar << win;
+            }
     }
     void keypadLeavesNothing()
     {
         QFETCH(int, wobble);
+        QFETCH(bool, titleBar);
+        QFETCH(bool, window);
+        QRect kPopup = ::kPopup;
         auto* main = mainScene();
         main->m_backColor = QColor(250, 250, 250);
         main->addSceneItem(screenSwitch("Pop", QColor(40, 40, 200), 650, 400), 1);
@@ -142,41 +235,53 @@ private slots:
         pop->m_number = QStringLiteral("1");
         pop->m_sceneKind = 1;
         pop->m_centered = true;
+        pop->m_closeButton = titleBar;
         pop->setSceneRect(0, 0, kPopup.width(), kPopup.height());
         pop->m_backColor = QColor(0, 180, 180);
         pop->addSceneItem(numericInput(10, 10), 1);
         pop->addSceneItem(screenSwitch("Main", QColor(200, 40, 40), 280, 120), 1);
         QTemporaryDir dir;
         QVERIFY(compileAndStart(dir, { main, pop }, 1));
-        rt_test_advance(2000);
+        if (window) {
+            g_win = rt_window_open("Offline Simulation", 800, 480, 0);
+            QVERIFY2(g_win, SDL_GetError());
+            rt_window_on_press(g_win, TouchPressAt);
+        }
+        QRect covered;
+        advance(2000);
         const QVector<uint32_t> base = frame();
 
         finger(660, 410, wobble);
         for (int t = 0; t < 3000 && !PopupOpen; t += 20)
-            rt_test_advance(20);
+            advance(20);
         QVERIFY(PopupOpen);
-        rt_test_advance(1000);
+        advance(1000);
+        kPopup = QRect(PopupOrigin[0], PopupOrigin[1], PopupOrigin[2], PopupOrigin[3]);
+        covered = titleBar ? kPopup.adjusted(0, -28, 0, 0) : kPopup;
         const QVector<uint32_t> withPopup = frame();
         QPoint at;
-        QCOMPARE(differing(withPopup, base, kPopup, &at), 0);
+        QCOMPARE(differing(withPopup, base, covered, &at), 0);
 
         finger(kPopup.x() + 40, kPopup.y() + 30, wobble);
         for (int t = 0; t < 3000 && !rt_keypad_window(); t += 20)
-            rt_test_advance(20);
+            advance(20);
         QVERIFY(rt_keypad_window());
-        rt_test_advance(300);
+        advance(300);
+        // the keypad shows, over the popup and the base screen beside it
+        QVERIFY(differing(frame(), withPopup, covered.adjusted(0, 0, -kPopup.width() / 2, 0), &at) > 0);
+        QVERIFY(differing(frame(), base, covered, &at) > 0);
         touchKey(2357, wobble); // 4
         touchKey(2353, wobble); // 0
         touchKey(2364, wobble); // Ent
         for (int t = 0; t < 3000 && (rt_keypad_window() || !PopupOpen); t += 20)
-            rt_test_advance(20);
-        rt_test_advance(1500);
+            advance(20);
+        advance(1500);
         QCOMPARE(int(rt_test_local_word(10)), 40);
         QVERIFY(PopupOpen);
         // the popup again over the base screen: outside it, the base
         // screen; inside it, the popup as it opened, bar the value
         const QVector<uint32_t> after = frame();
-        int off = differing(after, base, kPopup, &at);
+        int off = differing(after, base, covered, &at);
         QVERIFY2(off == 0, qPrintable(QStringLiteral("%1 off the popup, first at %2,%3").arg(off).arg(at.x()).arg(at.y())));
         const QRect value(kPopup.x() + 10, kPopup.y() + 10, 120, 50);
         int in = 0;
@@ -189,9 +294,9 @@ private slots:
         // closed by its switch: the base screen as it was
         finger(kPopup.x() + 290, kPopup.y() + 130, wobble);
         for (int t = 0; t < 3000 && PopupOpen; t += 20)
-            rt_test_advance(20);
+            advance(20);
         QVERIFY(!PopupOpen);
-        rt_test_advance(1500);
+        advance(1500);
         off = differing(frame(), base, QRect(), &at);
         QVERIFY2(off == 0, qPrintable(QStringLiteral("%1 off, first at %2,%3").arg(off).arg(at.x()).arg(at.y())));
     }
