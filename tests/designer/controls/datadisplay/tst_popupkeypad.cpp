@@ -9,8 +9,8 @@
 #include "shared/panelrun_fixture.h"
 
 #include <rt_actions.h>
-#include <rt_globals.h>
 #include <rt_calibration.h>
+#include <rt_globals.h>
 #include <rt_testapi.h>
 #include <rt_window.h>
 
@@ -153,8 +153,8 @@ void release(int x, int y)
 }
 
 // Pixels of `now` that differ from `want`, off `skip`; the first one found.
-int differing(const QVector<uint32_t>& now, const QVector<uint32_t>& want, const QRect& skip,
-    QPoint* first)
+int differing(
+    const QVector<uint32_t>& now, const QVector<uint32_t>& want, const QRect& skip, QPoint* first)
 {
     int n = 0;
     for (int y = 0; y < 480; ++y)
@@ -199,7 +199,11 @@ class TestPopupKeypad : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { bEnglishUi = 1; qputenv("SDL_VIDEODRIVER", "dummy"); }
+    void initTestCase()
+    {
+        bEnglishUi = 1;
+        qputenv("SDL_VIDEODRIVER", "dummy");
+    }
     void cleanup()
     {
         rt_window_close(g_win);
@@ -268,7 +272,8 @@ private slots:
         QVERIFY(rt_keypad_window());
         advance(300);
         // the keypad shows, over the popup and the base screen beside it
-        QVERIFY(differing(frame(), withPopup, covered.adjusted(0, 0, -kPopup.width() / 2, 0), &at) > 0);
+        QVERIFY(
+            differing(frame(), withPopup, covered.adjusted(0, 0, -kPopup.width() / 2, 0), &at) > 0);
         QVERIFY(differing(frame(), base, covered, &at) > 0);
         touchKey(2357, wobble); // 4
         touchKey(2353, wobble); // 0
@@ -282,14 +287,20 @@ private slots:
         // screen; inside it, the popup as it opened, bar the value
         const QVector<uint32_t> after = frame();
         int off = differing(after, base, covered, &at);
-        QVERIFY2(off == 0, qPrintable(QStringLiteral("%1 off the popup, first at %2,%3").arg(off).arg(at.x()).arg(at.y())));
+        QVERIFY2(off == 0,
+            qPrintable(QStringLiteral("%1 off the popup, first at %2,%3")
+                           .arg(off)
+                           .arg(at.x())
+                           .arg(at.y())));
         const QRect value(kPopup.x() + 10, kPopup.y() + 10, 120, 50);
         int in = 0;
         for (int y = kPopup.top(); y <= kPopup.bottom(); ++y)
             for (int x = kPopup.left(); x <= kPopup.right(); ++x)
                 if (!value.contains(x, y) && after[y * 800 + x] != withPopup[y * 800 + x] && !in++)
                     at = QPoint(x, y);
-        QVERIFY2(in == 0, qPrintable(QStringLiteral("%1 in the popup, first at %2,%3").arg(in).arg(at.x()).arg(at.y())));
+        QVERIFY2(in == 0,
+            qPrintable(
+                QStringLiteral("%1 in the popup, first at %2,%3").arg(in).arg(at.x()).arg(at.y())));
 
         // closed by its switch: the base screen as it was
         finger(kPopup.x() + 290, kPopup.y() + 130, wobble);
@@ -298,7 +309,8 @@ private slots:
         QVERIFY(!PopupOpen);
         advance(1500);
         off = differing(frame(), base, QRect(), &at);
-        QVERIFY2(off == 0, qPrintable(QStringLiteral("%1 off, first at %2,%3").arg(off).arg(at.x()).arg(at.y())));
+        QVERIFY2(off == 0,
+            qPrintable(QStringLiteral("%1 off, first at %2,%3").arg(off).arg(at.x()).arg(at.y())));
     }
 };
 
