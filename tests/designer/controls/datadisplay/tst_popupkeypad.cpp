@@ -216,20 +216,26 @@ private slots:
         QTest::addColumn<int>("wobble");
         QTest::addColumn<bool>("titleBar");
         QTest::addColumn<bool>("window");
+        QTest::addColumn<QPoint>("place"); // (-1, -1): centred
+        const QPoint centred(-1, -1);
         for (bool win : { false, true })
             for (bool bar : { false, true }) {
                 const char* how = win ? "through the window" : "on the kit";
                 const char* top = bar ? ", title bar" : "";
-                QTest::addRow("still finger %s%s", how, top) << 0 << bar << win;
-                QTest::addRow("wobbling finger %s%s", how, top) << 4 << bar << win;
-                QTest::addRow("finger held long %s%s", how, top) << 20 << bar << win;
+                QTest::addRow("still finger %s%s", how, top) << 0 << bar << win << centred;
+                QTest::addRow("wobbling finger %s%s", how, top) << 4 << bar << win << centred;
+                QTest::addRow("finger held long %s%s", how, top) << 20 << bar << win << centred;
             }
+        // the keypad reaches out of the popup to one side or the other
+        QTest::addRow("popup at the bottom right") << 4 << true << true << QPoint(390, 250);
+        QTest::addRow("popup at the top left") << 4 << false << true << QPoint(0, 0);
     }
     void keypadLeavesNothing()
     {
         QFETCH(int, wobble);
         QFETCH(bool, titleBar);
         QFETCH(bool, window);
+        QFETCH(QPoint, place);
         QRect kPopup = ::kPopup;
         auto* main = mainScene();
         main->m_backColor = QColor(250, 250, 250);
@@ -238,7 +244,9 @@ private slots:
         pop->m_name = QStringLiteral("Pop");
         pop->m_number = QStringLiteral("1");
         pop->m_sceneKind = 1;
-        pop->m_centered = true;
+        pop->m_centered = place.x() < 0;
+        pop->m_windowOption = true;
+        pop->m_windowPos = place;
         pop->m_closeButton = titleBar;
         pop->setSceneRect(0, 0, kPopup.width(), kPopup.height());
         pop->m_backColor = QColor(0, 180, 180);
