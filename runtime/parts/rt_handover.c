@@ -101,6 +101,14 @@ void ResumeTasksAfterTransfer(void)
     UiRequest[6] = 1;
 }
 
+/* The UI task stops between passes, as for a screen change: killed inside
+ * one it would leave a redraw half done. */
+void DeleteUiTask(void)
+{
+    wait_ui_pass();
+    rtk_task_delete(8 + 2);
+}
+
 void DeleteScreenTasks(void)
 {
     wait_ui_pass();

@@ -16,6 +16,8 @@ void StopTasksForTransfer(void);
 /* After an upload: the stopped tasks run again and the screen is redrawn. */
 void ResumeTasksAfterTransfer(void);
 void DeleteScreenTasks(void);
+/* Stops the UI task once its pass is over (a popup opening). */
+void DeleteUiTask(void);
 void RecreateScreenTasks(void);
 
 #ifdef __cplusplus

@@ -172,7 +172,7 @@ void OpenPopupScreen(int s)
         RedrawScreen();
         rtk_sched_unlock();
     }
-    rtk_task_delete(8 + 2);
+    DeleteUiTask();
     PopupScreen = s;
     PopupOpen = 1;
     const uint8_t* sh = sheet_s[s];

@@ -839,17 +839,20 @@ static void handle_pointer(const pkit_pointer_t* ev)
     pkit_pointer_t prev = pk.pointer;
     pk.pointer = *ev;
     if (ev->pressed) {
-        if (!prev.pressed || pk.capture < 0) {
+        if (!prev.pressed) {
             int hit = window_at(pk.desktop, ev->x, ev->y);
             if (hit < 0 || (pk.wins[hit].flags & PKIT_WF_DISABLED))
                 return;
             pk.capture = hit;
             send_touch(hit, ev);
-        } else {
+        } else if (pk.capture >= 0) {
             const pkit_rect_t* r = &pk.wins[pk.capture].rect;
             int inside = ev->x >= r->x0 && ev->x <= r->x1 && ev->y >= r->y0 && ev->y <= r->y1;
             send_touch(pk.capture, inside ? ev : NULL);
         }
+        /* A press belongs to the window it began on: once that window is
+         * gone (a screen change under the finger), or when it began on none,
+         * the held finger presses nothing until it is lifted. */
     } else if (pk.capture >= 0) {
         int c = pk.capture;
         pk.capture = -1;
