@@ -158,8 +158,12 @@ bool unchangedBy(QGraphicsItem* old, QGraphicsItem* result)
     const QRectF wanted = result->sceneBoundingRect();
     if (!keepsOldTopLeft(old) && wanted.topLeft() != r.topLeft())
         return false;
-    if (!replacementSize(old, result, r).isValid() && wanted.size() != r.size())
-        return false;
+    if (wanted.size() != r.size()) {
+        // A kind that keeps its proportion is asked once, by the replacement.
+        const ControlKind* kind = ControlKinds::of(old);
+        if ((kind && kind->keepsProportion) || !replacementSize(old, result, r).isValid())
+            return false;
+    }
     QGraphicsItem* copy = nullptr;
     copyItem(copy, old);
     const std::unique_ptr<QGraphicsItem> baseline(copy);
