@@ -1,6 +1,7 @@
 #include "app/editorcontroller.h"
 
 #include "base/msgtype.h"
+#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "document/projectsession.h"
@@ -20,6 +21,7 @@
 #include "items/gallerypaths.h"
 #include "items/itemcopy.h"
 #include "items/itemids.h"
+#include "items/itemstream.h"
 #include "items/qitemgroup.h"
 #include "items/zuddrawitembase.h"
 #include "project/picturelibrary.h"
@@ -131,6 +133,73 @@ QSizeF replacementSize(const QGraphicsItem* old, QGraphicsItem* copy, const QRec
     if (kind && kind->keepsOwnSizeOnEdit)
         return QSizeF();
     return r.size();
+}
+
+QByteArray storedBytes(QGraphicsItem* item)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    ItemStream::writeItem(out, item);
+    return bytes;
+}
+
+// Whether a dialog handed back the control it was opened on, unchanged: a
+// copy of the control brought to the result's size and place, as the dialog
+// brings its own copy into its preview, is stored the same. Taken back to the
+// control's rectangle, the result would look the same but be stored
+// otherwise (rounded, its children placed anew). A size or place of the
+// result that the replacement would keep counts as a change.
+bool unchangedBy(QGraphicsItem* old, QGraphicsItem* result)
+{
+    if (!old || !result)
+        return false;
+    const QRectF r = old->sceneBoundingRect();
+    const QRectF wanted = result->sceneBoundingRect();
+    if (!keepsOldTopLeft(old) && wanted.topLeft() != r.topLeft())
+        return false;
+    if (wanted.size() != r.size()) {
+        // A kind that keeps its proportion is asked once, by the replacement.
+        const ControlKind* kind = ControlKinds::of(old);
+        if ((kind && kind->keepsProportion) || !replacementSize(old, result, r).isValid())
+            return false;
+    }
+    QGraphicsItem* copy = nullptr;
+    copyItem(copy, old);
+    const std::unique_ptr<QGraphicsItem> baseline(copy);
+    if (!baseline)
+        return false;
+    if (baseline->sceneBoundingRect().width() != wanted.width())
+        CommandSupport::setItemWidth(baseline.get(), wanted.width());
+    if (baseline->sceneBoundingRect().height() != wanted.height())
+        CommandSupport::setItemHeight(baseline.get(), wanted.height());
+    baseline->setPos(baseline->pos() + wanted.topLeft() - baseline->sceneBoundingRect().topLeft());
+    baseline->setZValue(result->zValue());
+    if (storedBytes(baseline.get()) == storedBytes(result))
+        return true;
+    // The dialog may hand back its copy at another origin, its children
+    // moved the other way: the same control at the same place.
+    QGraphicsItem* moved = nullptr;
+    copyItem(moved, result);
+    const std::unique_ptr<QGraphicsItem> rebased(moved);
+    if (!rebased)
+        return false;
+    const QPointF shift = rebased->pos() - baseline->pos();
+    rebased->setPos(baseline->pos());
+    for (QGraphicsItem* child : rebased->childItems())
+        child->setPos(child->pos() + shift);
+    rebased->setZValue(result->zValue());
+    return storedBytes(baseline.get()) == storedBytes(rebased.get());
+}
+
+// Whether a shape's dialog left its copy as the shape is stored.
+bool sameShape(QGraphicsItem* shape, QGraphicsItem* edited)
+{
+    QGraphicsItem* copy = nullptr;
+    copyItem(copy, shape);
+    const std::unique_ptr<QGraphicsItem> baseline(copy);
+    return baseline && edited && baseline->pos() == edited->pos()
+        && storedBytes(baseline.get()) == storedBytes(edited);
 }
 
 // A control put on the canvas by a dialog shows the language of the
@@ -531,7 +600,11 @@ void EditorController::openControlDialog(QGraphicsItem* item)
     QGraphicsItem* answer = nullptr;
     const bool accepted = kind->propertyDialog(item, &answer);
     const std::unique_ptr<QGraphicsItem> result(answer);
-    if (accepted)
+    if (!accepted)
+        return;
+    // An OK that changed nothing still makes its step, but the control that
+    // comes back is stored as the one it replaces.
+    if (!unchangedBy(item, result.get()) || !replaceUnchanged(item, false))
         replaceEditedItem(item, result.get());
 }
 
@@ -553,10 +626,12 @@ void EditorController::editShape(QGraphicsItem* item)
     const std::unique_ptr<QGraphicsItem> result(answer);
     if (!accepted)
         return;
-    if (result)
-        replaceEditedItem(item, result.get());
-    else
+    if (result) {
+        if (!unchangedBy(item, result.get()) || !replaceUnchanged(item, false))
+            replaceEditedItem(item, result.get());
+    } else if (!sameShape(item, edited.get()) || !replaceUnchanged(item, true)) {
         m_undoStack->push(new ModifyBaseItemCommand(scene, item, edited.release()));
+    }
 }
 
 void EditorController::replaceEditedItem(QGraphicsItem* old, QGraphicsItem* result)
@@ -589,6 +664,27 @@ void EditorController::replaceEditedItem(QGraphicsItem* old, QGraphicsItem* resu
     }
     copy->setSelected(true);
     m_undoStack->push(new ModifyItemCommand(old, copy, scene, QString()));
+}
+
+// The step of an OK that changed nothing: the item is exchanged for a copy
+// stored as it is, in its place in the stacking order. False, and no step,
+// when the item has no such copy.
+bool EditorController::replaceUnchanged(QGraphicsItem* old, bool shape)
+{
+    ZudDrawScene* scene = currentScene();
+    if (!old || !scene)
+        return false;
+    QGraphicsItem* copy = storedCopy(old);
+    if (!copy)
+        return false;
+    for (int key : { ItemIds::AttributesKey, ItemIds::CodeKey, ItemIds::NameKey })
+        copy->setData(key, old->data(key));
+    showLanguage(copy, shell().selectedLanguage());
+    if (shape)
+        m_undoStack->push(new ModifyBaseItemCommand(scene, old, copy));
+    else
+        m_undoStack->push(new ModifyItemCommand(old, copy, scene, QString()));
+    return true;
 }
 
 // ---- undo ------------------------------------------------------------------------

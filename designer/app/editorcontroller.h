@@ -127,6 +127,7 @@ public:
     // A shape's dialog edits a copy; OK exchanges it through an undo command.
     void editShape(QGraphicsItem* item);
     void replaceEditedItem(QGraphicsItem* oldItem, QGraphicsItem* result);
+    bool replaceUnchanged(QGraphicsItem* oldItem, bool shape);
 
     // ---- undo -------------------------------------------------------------------
     // Undo, unless a control or paste waits for its placing click: then the

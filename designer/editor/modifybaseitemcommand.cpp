@@ -32,8 +32,12 @@ void ModifyBaseItemCommand::exchange(QGraphicsItem* in, QGraphicsItem* out)
     // A locked shape stays locked through its dialog.
     in->setFlag(QGraphicsItem::ItemIsMovable, out->flags() & QGraphicsItem::ItemIsMovable);
     out->setSelected(false);
-    m_scene->removeSceneItem(out);
     m_scene->addSceneItem(in, m_z);
+    // Among items of the same height it takes the place of the one it
+    // replaces, so the screen is stored in the same order.
+    if (out->scene() == m_scene && !in->parentItem() && !out->parentItem())
+        in->stackBefore(out);
+    m_scene->removeSceneItem(out);
     CommandSupport::addItemHandles(m_scene, in);
     in->setFlag(QGraphicsItem::ItemIsSelectable, true);
     in->setSelected(true);

@@ -32,6 +32,10 @@ void ModifyItemCommand::exchange(QGraphicsItem* in, QGraphicsItem* out)
         return;
     // The item that comes in takes the old item's place in the stacking order.
     m_scene->addSceneItem(in, m_oldItem->zValue());
+    // Among items of the same height it takes the place of the one it
+    // replaces, so the screen is stored in the same order.
+    if (out->scene() == m_scene && !in->parentItem() && !out->parentItem())
+        in->stackBefore(out);
     m_scene->removeSceneItem(out);
     CommandSupport::addItemHandles(m_scene, in);
     in->setFlag(QGraphicsItem::ItemIsSelectable, true);

@@ -402,3 +402,8 @@ QDataStream& readSceneAlt(QDataStream& stream, ZudDrawScene* scene, int version)
 // displayMode: the project's display mode, taken by files of version 113 and
 // lower, which do not store one per scene.
 QDataStream& readSceneAlt(QDataStream& stream, ZudDrawScene* scene, int version, int displayMode);
+// A copy of a top-level item that is stored as the item is, byte for byte:
+// written and read back as a project screen does it, shown as one read from
+// a project. Null when the item has no record. Picture uses are not counted,
+// as for any other copy.
+QGraphicsItem* storedCopy(QGraphicsItem* item);

@@ -477,3 +477,34 @@ void ZudDrawScene::readScene(QDataStream& s, ZudDrawScene* scene)
         return;
     commitRead(scene, t, scripts, items, true);
 }
+
+QGraphicsItem* storedCopy(QGraphicsItem* item)
+{
+    if (!item)
+        return nullptr;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        ProjectStream::prepare(out);
+        if (!ItemStream::writeItem(out, item))
+            return nullptr;
+    }
+    // The copy's reading must not count the pictures it uses once more.
+    ItemReadTransaction uses;
+    PictureTransaction pictures;
+    QDataStream in(bytes);
+    ProjectStream::prepare(in);
+    qint32 code = -1;
+    in >> code;
+    const ControlKind* kind = ControlKinds::forStoredCode(code, ControlKinds::Reader::ProjectScene);
+    if (!ok(in) || !kind)
+        return nullptr;
+    std::unique_ptr<QGraphicsItem> copy(
+        ItemStream::readRecord(in, code, ControlKinds::Reader::ProjectScene));
+    if (!copy || !ok(in))
+        return nullptr;
+    applyStep(copy.get(), kind->afterProjectLoad);
+    copy->setFlag(QGraphicsItem::ItemIsMovable, bool(item->flags() & QGraphicsItem::ItemIsMovable));
+    copy->setZValue(item->zValue());
+    return copy.release();
+}

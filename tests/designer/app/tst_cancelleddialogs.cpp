@@ -336,20 +336,15 @@ private slots:
         QFETCH(int, addsScenes);
         // Found by this walk and not mended yet: their OK with nothing
         // changed still rewrites the project. The start screen stores its
-        // file anew. The edited control or shape is put back as a copy (one
-        // step to undo), and a copy is stored otherwise: its place folded
-        // into its geometry, shapes restacked. Some dialogs hand back a
-        // control of their own size and place, which the editor brings back
-        // into the old rectangle, or fill reserved fields.
-        const QStringList notYet { "open recipe", "start screen", "10 Switch", "12 Data display",
+        // file anew. These dialogs hand back a control or shape that is not
+        // the one they were opened on (other numbers, reserved fields
+        // filled, their own size and place), so it is not taken for an
+        // unchanged one and replaces it as handed back.
+        const QStringList notYet { "open recipe", "start screen", "12 Data display",
             "14 Data Group", "15 Picture display", "16 ASCII display", "17 Date/time display",
-            "18 Alarm display", "19 Dynmic Alarm", "20 History alarm display", "31 Scale",
-            "32 History data display", "34 GIF-display", "38 MultiFunction Button", "40 X-Y curve",
-            "50 Move track", "52 QR code", "113 Trend chart", "65551 Rect", "65552 Ellipse",
-            "65553 Line", "65554 Polygon", "65555 Polyline", "65556 Free Line", "65561 Curve",
-            "65562 Rounded Rectangle", "65563 Basic Arc", "65571 Rect", "65572 Ellipse",
-            "65573 Line", "65574 Polygon", "65575 Polyline", "65576 Free Line", "65578 Curve",
-            "65579 Rounded Rectangle", "65580 Basic Arc" };
+            "18 Alarm display", "20 History alarm display", "31 Scale", "32 History data display",
+            "34 GIF-display", "40 X-Y curve", "113 Trend chart", "65562 Rounded Rectangle",
+            "65563 Basic Arc", "65579 Rounded Rectangle", "65580 Basic Arc" };
         if (notYet.contains(QString::fromLatin1(QTest::currentDataTag())))
             QSKIP("an unchanged OK still changes the project");
         const QString unmade = makeRich();

@@ -791,8 +791,12 @@ QVector<Row> editRows()
     newRow("control properties") << "ModifyItemCommand" << none << Gesture([](Walk& k) {
         k.w->editor().openItemProperties(k.control);
     });
-    newRow("shape properties") << "ModifyBaseItemCommand" << none
-                               << Gesture([](Walk& k) { k.w->editor().openItemProperties(k.b); });
+    // An OK that changed nothing keeps the project: the shape's dialog
+    // changes its fill's opacity.
+    newRow("shape properties") << "ModifyBaseItemCommand" << none << Gesture([](Walk& k) {
+        answerDialogs(fieldChanges().value(k.b->type()));
+        k.w->editor().openItemProperties(k.b);
+    });
     // A text a switch shows, replaced by another.
     const Gesture placedSwitch = [](Walk& k) {
         std::unique_ptr<QGraphicsItem> made(newControl(ItemIds::KindSwitch));
