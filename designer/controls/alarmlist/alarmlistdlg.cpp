@@ -2,6 +2,7 @@
 
 #include "controls/alarmlist/alarmgenpage.h"
 #include "controls/alarmlist/alarmlistitem.h"
+#include "controls/common/rebuiltcontrol.h"
 #include "controls/common/scaledform.h"
 #include "editor/controldialogrunner.h"
 #include "editor/formtools.h"
@@ -87,8 +88,10 @@ AlarmListDlg::AlarmListDlg(QGraphicsItem* item, int displayKind, QWidget* parent
             picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     }
     std::unique_ptr<AlarmListItem> clone;
-    if (auto* edited = dynamic_cast<AlarmListItem*>(item))
+    if (auto* edited = dynamic_cast<AlarmListItem*>(item)) {
         clone.reset(dynamic_cast<AlarmListItem*>(edited->Clone()));
+        m_edited.reset(dynamic_cast<AlarmListItem*>(edited->Clone()));
+    }
     m_page = new QAlarmControlGenDlg;
     m_security = new SecurityWidget(this);
     m_security->setTouchGroupsVisible(false);
@@ -205,6 +208,13 @@ void AlarmListDlg::acceptForm()
     delete m_result;
     m_result = buildDisplayItem(m_displayKind, m_page->settings, m_columnEdges, m_rowEdges);
     m_result->setSecurityProperty(m_security->record());
+    // Built anew at its default size, the list would be laid out otherwise.
+    if (m_edited && RebuiltControl::sameSettings(m_result, m_edited.get())) {
+        if (auto* kept = dynamic_cast<AlarmListItem*>(m_edited->Clone())) {
+            delete m_result;
+            m_result = kept;
+        }
+    }
     QDialog::accept();
 }
 

@@ -4,6 +4,7 @@
 #include "editor/controlpreviewdialog.h"
 
 #include <QVector>
+#include <memory>
 
 class AlarmListItem;
 class QAlarmControlGenDlg;
@@ -15,6 +16,7 @@ class SecurityWidget;
 // is opened on: OK builds a whole new control (frame, title bar, headings,
 // row and column lines) from the page's settings, keeping the column and
 // row proportions of the edited control where their counts are unchanged.
+// Where the page changed no setting, OK hands back the edited control.
 class AlarmListDlg : public ControlPreviewDialog
 {
     Q_OBJECT
@@ -40,6 +42,7 @@ private:
 
     int m_displayKind;
     AlarmListItem* m_result = nullptr;
+    std::unique_ptr<AlarmListItem> m_edited;
     QGraphicsScene* m_scene = nullptr;
     QAlarmControlGenDlg* m_page = nullptr;
     SecurityWidget* m_security = nullptr;

@@ -2,6 +2,7 @@
 #include "controls/datadisplay/qvaluedlg.h"
 
 #include "base/helplauncher.h"
+#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "controls/common/picturechooser.h"
 #include "controls/common/scaledform.h"
@@ -15,6 +16,7 @@
 #include "items/controlkind.h"
 #include "items/itemhandle.h"
 #include "items/itemids.h"
+#include "items/itemstream.h"
 #include "items/qsimpletextitem.h"
 #include "items/securitywidget.h"
 
@@ -31,6 +33,15 @@ using namespace FormTools;
 
 // The form's texts; those the code sets are picked by language.
 static const FormText ui("QValueDlg");
+
+static QByteArray storedRecord(QGraphicsItem* item)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    ItemStream::writeItem(out, item);
+    return bytes;
+}
 
 QValueDlg::QValueDlg(QGraphicsItem* item, QWidget* parent)
     : ControlPreviewDialog(ItemIds::KindDataDisplay, parent)
@@ -125,19 +136,23 @@ void QValueDlg::loadItem(DataDisplayItem* copy)
     }
     m_item = copy;
     m_defaultBox = false;
-    m_numeric.sPicture = copy->numericAttr.sPicture;
-    m_ascii.sPicture = copy->asciiAttr.sPicture;
-    m_date.sPicture = copy->dateAttr.sPicture;
+    // The pages store what they show over the records as stored, so that
+    // what no page shows (the reserved fields) is kept.
+    m_numeric = copy->numericAttr;
+    m_ascii = copy->asciiAttr;
+    m_date = copy->dateAttr;
+    // Shrunk for the preview where it stands: moved, its copy would come
+    // back with its text's box stored otherwise.
     ItemHandle h(copy);
     h.setItemWidth(70);
     h.setItemHeight(50);
-    copy->setPos(copy->pos() - copy->sceneBoundingRect().topLeft());
     m_scene->clear();
     m_scene->addItem(copy);
     m_base->loadItem(copy);
     m_show->loadItem(copy);
     m_security->loadFromItem(copy);
     m_other->loadItem(copy);
+    m_loadedRecord = storedRecord(copy);
 }
 
 QString QValueDlg::sampleDigits() const
@@ -371,6 +386,13 @@ void QValueDlg::confyButton()
     m_item->nPictureSource = picture.isEmpty() ? 3 : m_show->pictureSource;
     if (m_item->nPictureSource == 0)
         PictureChooser::countUse(picture);
+    // An edit drops the mark of a control the dialog made; an OK that
+    // changed nothing is no edit.
+    if (!m_loadedRecord.isEmpty() && storedRecord(m_item) != m_loadedRecord) {
+        m_item->numericAttr.nReserved = 0;
+        m_item->asciiAttr.nReserved = 0;
+        m_item->dateAttr.nReserved2 = 0;
+    }
     m_accepted = true;
     QDialog::accept();
 }

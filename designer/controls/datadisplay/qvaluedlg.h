@@ -79,6 +79,8 @@ private:
     ValueBaseAttr m_numeric;
     ValueShowAttr m_ascii;
     ValueOtherAttr m_date;
+    // The edited control as stored when the pages were loaded.
+    QByteArray m_loadedRecord;
 };
 
 bool runDataDisplayDialog(QGraphicsItem* item, QGraphicsItem** result);

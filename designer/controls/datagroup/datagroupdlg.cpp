@@ -1,5 +1,6 @@
 #include "controls/datagroup/datagroupdlg.h"
 
+#include "controls/common/rebuiltcontrol.h"
 #include "controls/common/scaledform.h"
 #include "controls/datagroup/datagroupaxispage.h"
 #include "controls/datagroup/datagroupgenpage.h"
@@ -52,7 +53,10 @@ QDataGroup::QDataGroup(QGraphicsItem* item, QWidget* parent)
     if (!picture.isNull())
         m_scene->addPixmap(picture.scaled(110, 110, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 
-    loadItem(dynamic_cast<QTrendDataGroupAttr*>(item));
+    auto* edited = dynamic_cast<QTrendDataGroupAttr*>(item);
+    if (edited)
+        m_edited.reset(dynamic_cast<QTrendDataGroupAttr*>(edited->Clone()));
+    loadItem(edited);
     axisPage->hideXRangeRows();
     connect(
         genPage, &DataGroupGenDlg::updateDataType, axisPage, &QDataGroupChartXYDlg::setDataType);
@@ -90,6 +94,11 @@ void QDataGroup::acceptForm()
     control->axisSettings.xMin = m_keptAxis.xMin;
     control->axisSettings.xMax = m_keptAxis.xMax;
     control->buildDataGroupChart(quint32(QDateTime::currentSecsSinceEpoch()));
+    // Built anew, the chart would draw other sample curves.
+    if (m_edited && RebuiltControl::sameSettings(control, m_edited.get())) {
+        if (auto* kept = dynamic_cast<QTrendDataGroupAttr*>(m_edited->Clone()))
+            m_result.reset(kept);
+    }
     QDialog::accept();
 }
 

@@ -14,7 +14,8 @@ class SecurityWidget;
 
 // The data group's property dialog: the channel page, the axis page and the
 // permissions beside a fixed preview picture. Every OK builds a new control
-// from the pages and gives it its chart; the edited control is only read.
+// from the pages and gives it its chart; the edited control is only read,
+// and handed back as it was when the pages changed none of its settings.
 class QDataGroup : public ControlPreviewDialog
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ private:
     // The edited control's axes: OK keeps what the axis page does not show.
     TrendAxisSettings m_keptAxis;
     std::unique_ptr<QTrendDataGroupAttr> m_result;
+    std::unique_ptr<QTrendDataGroupAttr> m_edited;
 };
 
 bool runDataGroupDialog(QGraphicsItem* item, QGraphicsItem** result);

@@ -3,6 +3,7 @@
 
 #include "base/projectstream.h"
 #include "base/prompter.h"
+#include "controls/common/rebuiltcontrol.h"
 #include "controls/common/scaledform.h"
 #include "controls/historydata/historydatadatapage.h"
 #include "controls/historydata/historydatagenpage.h"
@@ -81,6 +82,8 @@ void QHistoryDataShow::loadItem(const QHistoryDataShowAttr* source)
         m_security->loadFromItem(nullptr);
         return;
     }
+    m_edited.reset(
+        dynamic_cast<QHistoryDataShowAttr*>(const_cast<QHistoryDataShowAttr*>(source)->Clone()));
     HistoryTable::boundaries(*source, m_columns, m_rows);
     // The pages work on a copy fitted to the project's languages; the
     // edited display stays as it is until OK replaces it.
@@ -150,6 +153,17 @@ void QHistoryDataShow::acceptForm()
     }
     QVector<double> columns = m_columns, rows = m_rows;
     HistoryTable::build(*result, m_general->lanCombox->currentIndex(), columns, rows);
+    // Built anew at its default size, the table would be laid out otherwise.
+    if (m_edited && RebuiltControl::sameSettings(result.get(), m_edited.get())) {
+        std::unique_ptr<QHistoryDataShowAttr> kept(
+            dynamic_cast<QHistoryDataShowAttr*>(m_edited->Clone()));
+        if (kept) {
+            // Not stored: the header font the page shows, which its cells have.
+            kept->titleFontFamily = result->titleFontFamily;
+            kept->titleFontSize = result->titleFontSize;
+            result = std::move(kept);
+        }
+    }
     m_result = std::move(result);
     QDialog::accept();
 }

@@ -14,7 +14,8 @@ class SecurityWidget;
 
 // The history data display's property dialog: general, data and
 // permission pages over a working copy of the edited display. Each OK
-// builds a new display with its table; the edited one is never changed.
+// builds a new display with its table; the edited one is never changed, and
+// is handed back as it was where the pages changed none of its settings.
 class QHistoryDataShow : public ControlPreviewDialog
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ private:
     QVector<double> m_columns;
     QVector<double> m_rows;
     std::unique_ptr<QHistoryDataShowAttr> m_result;
+    std::unique_ptr<QHistoryDataShowAttr> m_edited;
 };
 
 bool runHistoryDataDialog(QGraphicsItem* item, QGraphicsItem** result);

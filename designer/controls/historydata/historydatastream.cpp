@@ -108,4 +108,11 @@ void QHistoryDataShowAttr::load(QDataStream& s)
         itemTitles = r.itemTitles;
     }
     upgradeTitles();
+    // Not stored of its own: the header size is that of the titles shown.
+    const qsizetype shown
+        = currentLanguageIndex >= 0 && currentLanguageIndex < languageTitles.size()
+        ? currentLanguageIndex
+        : 0;
+    if (shown < languageTitles.size())
+        titleFontSize = languageTitles.at(shown).fontSize;
 }

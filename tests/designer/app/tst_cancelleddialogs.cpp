@@ -340,9 +340,7 @@ private slots:
         // the one they were opened on (other numbers, reserved fields
         // filled, their own size and place), so it is not taken for an
         // unchanged one and replaces it as handed back.
-        const QStringList notYet { "open recipe", "start screen", "12 Data display",
-            "14 Data Group", "15 Picture display", "16 ASCII display", "17 Date/time display",
-            "18 Alarm display", "20 History alarm display", "31 Scale", "32 History data display",
+        const QStringList notYet { "open recipe", "start screen", "15 Picture display", "31 Scale",
             "34 GIF-display", "40 X-Y curve", "113 Trend chart", "65562 Rounded Rectangle",
             "65563 Basic Arc", "65579 Rounded Rectangle", "65580 Basic Arc" };
         if (notYet.contains(QString::fromLatin1(QTest::currentDataTag())))

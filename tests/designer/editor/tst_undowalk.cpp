@@ -412,7 +412,8 @@ const QMap<int, FieldChange>& fieldChanges()
         { ItemIds::KindChart, typed("max_numEdit", "200") },
         { ItemIds::KindDataDisplay, typed("Monitor_Address", "LW5") },
         { ItemIds::KindDataDisplayText, typed("Monitor_Address", "LW5") },
-        { ItemIds::KindDataDisplayTime, typed("Monitor_Address", "LW5") },
+        // The date and time form has no address of its own.
+        { ItemIds::KindDataDisplayTime, clicked("m_WeekckBox") },
         { ItemIds::KindDataGroup, clicked("CK_IfPoint") },
         { ItemIds::KindAlarm, stepped("m_rowspin") },
         { ItemIds::KindAlarmBar, stepped("Speed") },

@@ -268,7 +268,8 @@ private slots:
     }
 
     // A control the dialog makes carries the new-control mark in the
-    // record of its form; the record of an edited control does not.
+    // record of its form; the record of an edited control does not, where
+    // the OK changed something.
     void newControlMark_data()
     {
         QTest::addColumn<int>("form");
@@ -294,7 +295,16 @@ private slots:
         made.m_okBtn->click();
         QVERIFY2(made.resultItem(), qPrintable(editor.boxes.join('\n')));
         QCOMPARE(mark(made.resultItem()), 1);
+        // An OK that changed nothing is no edit: the record keeps its mark.
+        QValueDlg unchanged(made.resultItem());
+        unchanged.m_okBtn->click();
+        QVERIFY2(unchanged.resultItem(), qPrintable(editor.boxes.join('\n')));
+        QCOMPARE(mark(unchanged.resultItem()), 1);
         QValueDlg edited(made.resultItem());
+        if (form == 2)
+            edited.basePage()->m_WeekckBox->click();
+        else
+            edited.basePage()->Monitor_Address->setText(QStringLiteral("LW5"));
         edited.m_okBtn->click();
         QVERIFY2(edited.resultItem(), qPrintable(editor.boxes.join('\n')));
         QCOMPARE(mark(edited.resultItem()), 0);
