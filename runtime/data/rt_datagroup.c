@@ -16,6 +16,16 @@
 double DataGroupSamples[RT_DATA_GROUP_SAMPLES];
 uint8_t DataGroupReadWanted;
 static uint8_t s_armed, s_last_trigger, s_second_flag;
+/* Values of a group on a PLC that a reply brought since the samples were
+ * last cleared: the others (not read yet, refused, lost in an outage) are
+ * not drawn, rather than drawn as the 0 they were cleared to. */
+static uint8_t s_read[RT_DATA_GROUP_SAMPLES];
+
+static void clear_samples(void)
+{
+    memset(DataGroupSamples, 0, sizeof DataGroupSamples);
+    memset(s_read, 0, sizeof s_read);
+}
 
 /* The read plan of the group: blocks of `size` words from `first`. */
 static struct
@@ -147,7 +157,7 @@ void rt_datagroup_trigger_reply(int port, uint8_t area, int32_t address, int cou
         StartDataGroupSample(i);
         DebugPrint("datagroup trig\r\n");
     } else if (b == 0 && last != 0) {
-        memset(DataGroupSamples, 0, sizeof DataGroupSamples);
+        clear_samples();
     }
     rt_set_f64(p, 680, b);
 }
@@ -156,7 +166,7 @@ void StartDataGroupSample(int part)
 {
     DataGroupReadWanted = 1;
     s_plan.next = 0;
-    memset(DataGroupSamples, 0, sizeof DataGroupSamples);
+    clear_samples();
     if (part >= 0 && part < RT_MAX_PARTS && rt_i32(Item_Attr[part].b, 292) == 1)
         s_second_flag = 1;
 }
@@ -202,8 +212,26 @@ int rt_datagroup_reply(int port)
         if (j >= RT_DATA_GROUP_SAMPLES)
             break;
         DataGroupSamples[j] = rt_decode_for_port(port, dt, pt->reply + 2 * k);
+        s_read[j] = 1;
     }
     return 1;
+}
+
+void rt_datagroup_read_failed(int port)
+{
+    /* the block's values stay unread; the plan goes on with the next one */
+    if (s_plan.in_flight && s_plan.port == port)
+        s_plan.in_flight = 0;
+}
+
+int rt_datagroup_value_read(int part, int j)
+{
+    if (part < 0 || part >= RT_MAX_PARTS || j < 0 || j >= RT_DATA_GROUP_SAMPLES)
+        return 0;
+    const uint8_t* p = Item_Attr[part].b;
+    if (p[360] != 1 && p[360] != 2)
+        return 1; /* the panel's own words are always there to read */
+    return s_read[j];
 }
 
 void DataGroupTrigger(void)
@@ -222,7 +250,7 @@ void DataGroupTrigger(void)
             DebugPrint("datagroup trig\r\n");
         }
     } else if (v == 0) {
-        memset(DataGroupSamples, 0, sizeof DataGroupSamples);
+        clear_samples();
     } else {
         StartDataGroupSample(i);
     }
@@ -261,7 +289,7 @@ void FillDataGroupFromLocal(void)
 
 void rt_datagroup_reset(void)
 {
-    memset(DataGroupSamples, 0, sizeof DataGroupSamples);
+    clear_samples();
     DataGroupReadWanted = 0;
     s_armed = s_last_trigger = s_second_flag = 0;
     memset(&s_plan, 0, sizeof s_plan);

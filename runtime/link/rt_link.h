@@ -45,8 +45,12 @@ typedef struct
     int (*macro_reads_waiting)(int port);
     int (*macro_read)(int port, rt_begin_fn begin);
     int (*macro_first_cycle_done)(void);
-    /* The port gave its request up after failing too long. */
+    /* The port gave its request up after failing too long, or the PLC
+     * refused it. */
     void (*request_failed)(int port);
+    /* The PLC refused the port's read, block split as far as it goes: what
+     * it asked for holds no value. */
+    void (*read_refused)(int port);
     /* Replies, offered in this order; those returning int take it on 1. */
     int (*macro_reply)(int port);
     void (*transmission_reply)(int port);

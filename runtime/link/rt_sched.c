@@ -523,6 +523,8 @@ static void TakeRefusal(int port)
         DebugPrint("port %d: station %d refused address %d (code %d)\r\n", port, l[PL_STATION],
             p->refused_address, l[PL_REFUSED]);
         rt_mark_refused(port);
+        if (RtLinkHandlers.read_refused)
+            RtLinkHandlers.read_refused(port);
     }
     /* a feature's read that waits for its answer waits no longer */
     if (RtLinkHandlers.request_failed)

@@ -832,6 +832,15 @@ void DrawHistoryDataTable(int part)
 
 /* ---------------------------------------------------------- data group */
 
+/* A run of values: a single one is a dot. */
+static void group_segment(const pkit_point_t* pts, int m, int style)
+{
+    if (m == 1)
+        pkit_draw_pixel(pts[0].x, pts[0].y);
+    else if (m > 1)
+        DrawCurveLine(pts, m, style);
+}
+
 void DrawDataGroup(int part)
 {
     uint8_t* p = rt_part(part);
@@ -877,10 +886,17 @@ void DrawDataGroup(int part)
         static pkit_point_t pts[800];
         int step = n == 1 || points == 1 ? w - 1 : (w - 1) / (points - 1);
         int m = 0;
+        pkit_set_color((uint32_t)rt_i32(p, 508) & 0xFFFFFF);
         for (int j = 0; j < n; ++j) {
             int xx = rt_i32(p, 288) == 1 ? x + step * j : x + w - 1 - step * j;
             if (xx < x || xx > x + w - 1)
                 break;
+            if (!rt_datagroup_value_read(part, j)) {
+                /* a value the PLC did not give: the curve breaks */
+                group_segment(pts, m, p[512]);
+                m = 0;
+                continue;
+            }
             double v = clampd(DataGroupSamples[j], lo, hi);
             DataGroupSamples[j] = v;
             int yy = clampi((int)(y + (h - 1) - (h - 1) * (v - lo) / (hi - lo)), y, y + h - 1);
@@ -888,11 +904,7 @@ void DrawDataGroup(int part)
             pts[m].y = (int16_t)(yy - py);
             ++m;
         }
-        pkit_set_color((uint32_t)rt_i32(p, 508) & 0xFFFFFF);
-        if (m == 1)
-            pkit_draw_pixel(pts[0].x, pts[0].y);
-        else
-            DrawCurveLine(pts, m, p[512]);
+        group_segment(pts, m, p[512]);
     }
     RestorePartWindow(&saved);
 }
