@@ -125,6 +125,8 @@ typedef struct
      * block the request in flight reads */
     int split_bit;
     int unit_in_flight;
+    /* the request in flight is one of the in-order read pass's */
+    uint8_t list_in_flight;
     int32_t refused_address; /* the last address the slave refused, -1 none */
     uint8_t link_good_passes;
     uint8_t write_rejected;
