@@ -65,6 +65,7 @@ static struct
     int recipes, values; /* what the layout was made for */
     int part; /* the owner's part index on the screen shown */
     int keep_scroll; /* the screen is built again after the table's keypad */
+    pkit_hwin_t lock; /* the lock mark over the header's first cell; 0 none */
 } s_recipe;
 
 /* The value cell a touch went down on and was released over, then the value
@@ -428,6 +429,46 @@ void RefreshRecipeTable(int part, int inPopup)
     }
 }
 
+static void lock_mark_proc(pkit_msg_t* m)
+{
+    if (m->id != PKIT_MSG_PAINT) {
+        pkit_default_proc(m);
+        return;
+    }
+    pkit_set_font(&RtFont16);
+    pkit_set_text_mode(PKIT_TM_TRANS);
+    pkit_set_color(0x000000);
+    pkit_disp_string_at("@", 0, 0);
+}
+
+/* A table that may not be operated carries the lock mark "@" at its top left
+ * corner, as other parts do; the cells cover the part's own window there, so
+ * the mark is a window of its own over the header's first cell, whose text
+ * is rewritten at every refresh. It goes once the table is operable. */
+static void recipe_lock_mark(int part, int locked)
+{
+    pkit_hwin_t cell = s_recipe.owner == owner_code(part) ? recipe_cell(0, 0) : 0;
+    pkit_lock();
+    pkit_hwin_t mark = s_recipe.lock;
+    int ours = mark && pkit_window_valid(mark) && pkit_get_parent(mark) == cell && cell;
+    if (mark && (!ours || !locked)) {
+        if (ours)
+            pkit_delete_window(mark);
+        s_recipe.lock = mark = 0;
+    }
+    if (locked && cell && !mark) {
+        pkit_set_font(&RtFont16);
+        int w = pkit_text_width("@"), h = pkit_font_height(&RtFont16);
+        int cw = pkit_window_width(cell), ch = pkit_window_height(cell);
+        s_recipe.lock = pkit_create_window(0, 0, w < cw ? w : cw, h < ch ? h : ch, cell,
+            PKIT_CF_SHOW | PKIT_CF_TRANSPARENT, lock_mark_proc, 0);
+    } else if (mark && pkit_is_invalid(cell)) {
+        /* the cell paints its text anew: the mark goes over it again */
+        pkit_invalidate(mark);
+    }
+    pkit_unlock();
+}
+
 /* The refresh dispatcher's step: the grid is made when the part window is
  * new, laid out again on a redraw request, and its texts follow the record on
  * every pass. */
@@ -451,6 +492,7 @@ void DrawRecipeTable(int part)
             RebuildRecipeTable(part, popup);
     }
     RefreshRecipeTable(part, popup);
+    recipe_lock_mark(part, p[PR_OPERABLE] != 1);
     RestorePartWindow(&saved);
 }
 
@@ -600,7 +642,7 @@ void rt_recipe_table_forget(pkit_hwin_t deleted)
 {
     if (deleted && deleted != s_recipe.built_in && pkit_window_valid(s_recipe.built_in))
         return;
-    s_recipe.built_in = s_recipe.win = s_recipe.vbar = s_recipe.hbar = 0;
+    s_recipe.built_in = s_recipe.win = s_recipe.vbar = s_recipe.hbar = s_recipe.lock = 0;
     s_recipe.rows = s_recipe.columns = 0;
     memset(&s_recipe.l, 0, sizeof s_recipe.l);
     s_touched.pressed = 0;
