@@ -233,6 +233,8 @@ int rt_passthrough_waiting_reply(int port);
 
 /* ---- replies ---- */
 void DistributeReply(int port);
+/* Forgets the halves of two-word values gathered so far (a new screen). */
+void rt_distribute_reset(void);
 int UnitBits(uint8_t family, uint8_t area, uint8_t model);
 /* 1 bit area, 2 word area, 0 neither (the panel's own areas among them). The
  * address libraries give every area a letter of its class, and every

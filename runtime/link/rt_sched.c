@@ -255,6 +255,7 @@ void LoadScreenReadBlocks(int screen)
 {
     ReadBlockCount = 0;
     rt_echo_reset();
+    rt_distribute_reset();
     if (screen < 0 || screen >= RT_MAX_SCREENS)
         return;
     uint8_t counts[200];
@@ -1084,6 +1085,7 @@ void rt_link_reset(void)
     }
     ReadBlockCount = 0;
     rt_echo_reset();
+    rt_distribute_reset();
     LinkGood = CommBoxOpen = CommErrorFlag = 0;
     pthread_mutex_lock(&s_pass_lock);
     s_pass_state = 0;

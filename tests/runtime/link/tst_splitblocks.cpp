@@ -54,6 +54,15 @@ class TestSplitBlocks : public QObject
         uint8_t* sw = rt_fixture_control(f, rt_fixture_add_control(f, 10, 600, 100, 60, 40, 1, 60));
         rt_set_u32(sw, 276, 0); // set ON
         address(sw, 280, 1, '0', 5);
+        // a 32-bit value on 4X99..4X100 of the refused block, and its twin
+        // on LW10..LW11
+        for (int k = 0; k < 2; ++k) {
+            uint8_t* r = rt_fixture_control(
+                f, rt_fixture_add_control(f, 12, 20 + 200 * k, 400, 150, 40, 1, 20));
+            rt_set_u16(r, 298, 8);
+            rt_set_u16(r, 302, 5); // a signed 32-bit integer
+            address(r, 376, k ? 0 : 1, k ? 'W' : 'D', k ? 10 : 99);
+        }
         rt_fixture_add_screen(f, 0, 800, 480, 3); // another screen, of no blocks
         LinkFiles files;
         files.addReadBlock('D', 1, 0, 1, 10, 95);
@@ -122,6 +131,30 @@ private slots:
         rt_test_port_info_t info;
         rt_test_port_info(1, &info);
         QCOMPARE(info.failures, 0u);
+    }
+
+    // A value of two words on the split block, its words read one a request:
+    // the panel shows the value they make together, as its twin in the
+    // panel's own words does, and never one of a word and stale bytes.
+    void twoWordValueOnASplitBlock()
+    {
+        QVERIFY(shown(970, 980, 1));
+        for (const uint32_t v : { 0x00020001u, 0x00030001u, 0x00030005u }) {
+            m_peer.map()->tab_registers[98] = uint16_t(v);
+            m_peer.map()->tab_registers[99] = uint16_t(v >> 16);
+            LocalWord[10] = uint16_t(v);
+            LocalWord[11] = uint16_t(v >> 16);
+            QVERIFY2(pumpUntil([v] { return rt_f64(rt_part(4), 388) == double(v); }, 10000),
+                qPrintable(QString::number(rt_f64(rt_part(4), 388), 'f', 0)));
+            pump(300);
+            for (int k = 0; k < 20; ++k) {
+                pump(48);
+                QCOMPARE(rt_f64(rt_part(4), 388), double(v));
+                for (int y = 400; y < 440; ++y)
+                    for (int x = 0; x < 150; ++x)
+                        QCOMPARE(rt_test_pixel(20 + x, y), rt_test_pixel(220 + x, y));
+            }
+        }
     }
 
     // The switch's read pass goes through the blocks in order: the split
