@@ -33,6 +33,10 @@ static struct
     int port, blocks, next, size, part;
     int32_t first, start, words;
     uint8_t in_flight;
+    /* a block the PLC refused whole is read again a value a request, from
+     * piece to piece_end, so that the values it holds are drawn */
+    int32_t piece, piece_end;
+    uint8_t pieces;
 } s_plan;
 /* The count the plan was made for (mode 1), -1 before the first. */
 static int32_t s_planned_count = -1;
@@ -166,6 +170,7 @@ void StartDataGroupSample(int part)
 {
     DataGroupReadWanted = 1;
     s_plan.next = 0;
+    s_plan.pieces = 0;
     clear_samples();
     if (part >= 0 && part < RT_MAX_PARTS && rt_i32(Item_Attr[part].b, 292) == 1)
         s_second_flag = 1;
@@ -176,6 +181,16 @@ int rt_datagroup_request(int port, rt_begin_fn begin)
     if (!DataGroupReadWanted || s_plan.blocks == 0 || s_plan.port != port || s_plan.part < 0)
         return 0;
     uint8_t* p = Item_Attr[s_plan.part].b;
+    const uint8_t* s = rt_port_settings(port);
+    if (s_plan.pieces) {
+        int wpv = words_per_value(p);
+        begin(port, p[361], s[9] ? p[362] : s[6], s_plan.piece, wpv, RK_READ);
+        s_plan.piece += wpv;
+        s_plan.pieces = s_plan.piece < s_plan.piece_end;
+        s_plan.in_flight = 1;
+        SendReadStep(port);
+        return 1;
+    }
     if (s_plan.next >= s_plan.blocks) {
         DataGroupReadWanted = 0;
         p[741] = 1;
@@ -184,7 +199,6 @@ int rt_datagroup_request(int port, rt_begin_fn begin)
     int32_t at = s_plan.first + (int32_t)s_plan.next * s_plan.size;
     int32_t end = s_plan.start + s_plan.words;
     int count = end - at < s_plan.size ? (int)(end - at) : s_plan.size;
-    const uint8_t* s = rt_port_settings(port);
     begin(port, p[361], s[9] ? p[362] : s[6], at, count, RK_READ);
     s_plan.in_flight = 1;
     ++s_plan.next;
@@ -215,6 +229,25 @@ int rt_datagroup_reply(int port)
         s_read[j] = 1;
     }
     return 1;
+}
+
+void rt_datagroup_read_refused(int port)
+{
+    if (!s_plan.in_flight || s_plan.port != port || s_plan.part < 0 || s_plan.pieces)
+        return;
+    const uint8_t* l = rt_port(port)->link;
+    int wpv = words_per_value(Item_Attr[s_plan.part].b);
+    int32_t at = rt_i32(l, PL_ADDRESS);
+    int count = rt_u16(l, PL_COUNT);
+    if (count <= wpv)
+        return; /* one value: it is the one refused */
+    /* the values that start in the block, each read alone */
+    int64_t from = at - s_plan.start;
+    int64_t first = from <= 0 ? 0 : (from + wpv - 1) / wpv;
+    int64_t end = (int64_t)at + count, last = (int64_t)s_plan.start + s_plan.words;
+    s_plan.piece = (int32_t)(s_plan.start + first * wpv);
+    s_plan.piece_end = (int32_t)(end < last ? end : last);
+    s_plan.pieces = s_plan.piece < s_plan.piece_end;
 }
 
 void rt_datagroup_read_failed(int port)

@@ -30,6 +30,12 @@ static void request_failed(int port)
     rt_datagroup_read_failed(port);
 }
 
+static void read_refused(int port)
+{
+    rt_curve_refused(port);
+    rt_datagroup_read_refused(port);
+}
+
 static const rt_link_handlers_t k_link = {
     .append_read_blocks = rt_data_append_read_blocks,
     .plan_group_reads = PlanDataGroupReads,
@@ -40,7 +46,7 @@ static const rt_link_handlers_t k_link = {
     .macro_read = StartMacroRead,
     .macro_first_cycle_done = rt_macro_first_cycle_done,
     .request_failed = request_failed,
-    .read_refused = rt_curve_refused,
+    .read_refused = read_refused,
     .macro_reply = macro_reply,
     .transmission_reply = rt_transmission_reply,
     .datalog_reply = rt_datalog_reply,

@@ -277,14 +277,15 @@ private slots:
 
     // The data group: five values from 4X11, read in blocks of two words.
     // Before its first sample it shows no curve; a sample of which the PLC
-    // refuses the last block shows the three values it gave and nothing
-    // where the refused ones are; the next sample, all given, shows all.
+    // refuses the last block (4X14 and 4X15, whose 4X15 it does not hold)
+    // shows the four values it gave, 4X14 read alone, and nothing where
+    // 4X15 is; the next sample, all given, shows all.
     void dataGroup()
     {
         const int values[5] = { 30, 40, 50, 60, 70 };
         for (int j = 0; j < 5; ++j)
             hold(k_address + 1 + j, uint32_t(values[j]), false);
-        m_peer.held = k_address + 3; // 4X14 and 4X15 refused
+        m_peer.held = k_address + 4; // 4X15 refused
         QVERIFY(start(14, 2));
         requests(4);
         pump(1000);
@@ -295,8 +296,10 @@ private slots:
         QVERIFY2(pumpUntil([&] { return inkNear(x(2), rowOf(values[2])); }, 5000),
             "the values the PLC gave are not drawn");
         QVERIFY(inkNear(x(0), rowOf(values[0])));
+        QVERIFY2(pumpUntil([&] { return inkNear(x(3), rowOf(values[3])); }, 5000),
+            "the value the refused block holds is not drawn");
         pump(1000);
-        QCOMPARE(inkIn(x(3) - 2, k_y, x(4), k_y + k_h - 1), 0);
+        QCOMPARE(inkIn(x(4) - 2, k_y, x(4), k_y + k_h - 1), 0);
         QCOMPARE(inkIn(k_x, rowOf(0) - 2, k_x + k_w - 1, k_y + k_h - 1), 0);
 
         m_peer.held = -1;
