@@ -193,6 +193,24 @@ int ProjectFilePresent(void)
 
 /* ------------------------------------------------------------ project data */
 
+int rt_curve_on_plc(int rec)
+{
+    return rec >= 0 && rec < CurveCount && (CurveTable[rec][16] == 1 || CurveTable[rec][16] == 2);
+}
+
+void rt_curve_clear(int rec)
+{
+    if (rec < 0 || rec >= RT_MAX_CURVES)
+        return;
+    memset(CurveBuffers[rec], 0, sizeof CurveBuffers[rec]);
+    if (!rt_curve_on_plc(rec))
+        return;
+    const float none = RT_NO_SAMPLE;
+    for (int b = 0; b < 16; ++b)
+        for (int i = 0; i < 256; ++i)
+            memcpy(CurveBuffers[rec][b] + 4 * i, &none, 4);
+}
+
 void LoadCurves(void)
 {
     memset(BlockBuffer, 0, 501 + RT_MAX_TRANSMISSIONS * RT_TRANSMISSION_RECORD);
@@ -200,10 +218,12 @@ void LoadCurves(void)
     CurveCount = BlockBuffer[0] > RT_MAX_CURVES ? RT_MAX_CURVES : BlockBuffer[0];
     for (int i = 0; i < CurveCount; ++i)
         memcpy(CurveTable[i], BlockBuffer + 1 + RT_CURVE_RECORD * i, RT_CURVE_RECORD);
-    memset(CurveBuffers, 0, sizeof CurveBuffers);
     memset(CurveCounters, 0, sizeof CurveCounters);
-    memset(XYCurrentX, 0, sizeof XYCurrentX);
-    memset(XYCurrentY, 0, sizeof XYCurrentY);
+    for (int i = 0; i < RT_MAX_CURVES; ++i) {
+        rt_curve_clear(i);
+        for (int c = 0; c < 8; ++c)
+            XYCurrentX[i][c] = XYCurrentY[i][c] = rt_curve_on_plc(i) ? RT_NO_SAMPLE : 0.0f;
+    }
     uint8_t n = BlockBuffer[500];
     if (n > RT_MAX_TRANSMISSIONS) {
         DebugPrint("DataTransmissionNO %d\r\n", n);

@@ -37,6 +37,14 @@ extern uint32_t CurveCounters[RT_MAX_CURVES][8];
  * them into the curve's buffers when it plots. */
 extern float XYCurrentX[RT_MAX_CURVES][8];
 extern float XYCurrentY[RT_MAX_CURVES][8];
+/* A curve on a PLC has no sample until the link reads one, and none where
+ * the PLC refuses its words: such a place holds RT_NO_SAMPLE, which the
+ * drawers leave out (a gap), never a 0 the PLC did not send. */
+#define RT_NO_SAMPLE (__builtin_nanf(""))
+int rt_curve_on_plc(int rec);
+/* Empties the record's buffers: 0 for a curve of the panel's own words, no
+ * sample for one on a PLC. */
+void rt_curve_clear(int rec);
 extern uint8_t TransmissionCount;
 extern uint8_t TransmissionRecords[RT_MAX_TRANSMISSIONS][RT_TRANSMISSION_RECORD];
 extern uint8_t DataLogDefinition[RT_DATALOG_SIZE];

@@ -35,6 +35,15 @@ int rt_datalog_reply(int port);
 void rt_recipe_reply(int port);
 void rt_alarm_reply(int port, uint8_t kind);
 void rt_curve_reply(int port);
+/* The PLC refused a curve read: the values it asked for have no sample. */
+void rt_curve_refused(int port);
+void rt_curve_reply_reset(void);
+/* A read of the port gave no values (refused, or the port failed): the data
+ * group's block that was asked for stays unread. */
+void rt_datagroup_read_failed(int port);
+/* The PLC refused the data group's block: its values are read again one a
+ * request. */
+void rt_datagroup_read_refused(int port);
 void rt_triggers_reply(int port, uint8_t area, int32_t address, int count);
 
 /* ---- panel controls and the clock link ---- */

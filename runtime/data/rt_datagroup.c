@@ -16,6 +16,16 @@
 double DataGroupSamples[RT_DATA_GROUP_SAMPLES];
 uint8_t DataGroupReadWanted;
 static uint8_t s_armed, s_last_trigger, s_second_flag;
+/* Values of a group on a PLC that a reply brought since the samples were
+ * last cleared: the others (not read yet, refused, lost in an outage) are
+ * not drawn, rather than drawn as the 0 they were cleared to. */
+static uint8_t s_read[RT_DATA_GROUP_SAMPLES];
+
+static void clear_samples(void)
+{
+    memset(DataGroupSamples, 0, sizeof DataGroupSamples);
+    memset(s_read, 0, sizeof s_read);
+}
 
 /* The read plan of the group: blocks of `size` words from `first`. */
 static struct
@@ -23,6 +33,10 @@ static struct
     int port, blocks, next, size, part;
     int32_t first, start, words;
     uint8_t in_flight;
+    /* a block the PLC refused whole is read again a value a request, from
+     * piece to piece_end, so that the values it holds are drawn */
+    int32_t piece, piece_end;
+    uint8_t pieces;
 } s_plan;
 /* The count the plan was made for (mode 1), -1 before the first. */
 static int32_t s_planned_count = -1;
@@ -147,7 +161,7 @@ void rt_datagroup_trigger_reply(int port, uint8_t area, int32_t address, int cou
         StartDataGroupSample(i);
         DebugPrint("datagroup trig\r\n");
     } else if (b == 0 && last != 0) {
-        memset(DataGroupSamples, 0, sizeof DataGroupSamples);
+        clear_samples();
     }
     rt_set_f64(p, 680, b);
 }
@@ -156,7 +170,8 @@ void StartDataGroupSample(int part)
 {
     DataGroupReadWanted = 1;
     s_plan.next = 0;
-    memset(DataGroupSamples, 0, sizeof DataGroupSamples);
+    s_plan.pieces = 0;
+    clear_samples();
     if (part >= 0 && part < RT_MAX_PARTS && rt_i32(Item_Attr[part].b, 292) == 1)
         s_second_flag = 1;
 }
@@ -166,6 +181,16 @@ int rt_datagroup_request(int port, rt_begin_fn begin)
     if (!DataGroupReadWanted || s_plan.blocks == 0 || s_plan.port != port || s_plan.part < 0)
         return 0;
     uint8_t* p = Item_Attr[s_plan.part].b;
+    const uint8_t* s = rt_port_settings(port);
+    if (s_plan.pieces) {
+        int wpv = words_per_value(p);
+        begin(port, p[361], s[9] ? p[362] : s[6], s_plan.piece, wpv, RK_READ);
+        s_plan.piece += wpv;
+        s_plan.pieces = s_plan.piece < s_plan.piece_end;
+        s_plan.in_flight = 1;
+        SendReadStep(port);
+        return 1;
+    }
     if (s_plan.next >= s_plan.blocks) {
         DataGroupReadWanted = 0;
         p[741] = 1;
@@ -174,7 +199,6 @@ int rt_datagroup_request(int port, rt_begin_fn begin)
     int32_t at = s_plan.first + (int32_t)s_plan.next * s_plan.size;
     int32_t end = s_plan.start + s_plan.words;
     int count = end - at < s_plan.size ? (int)(end - at) : s_plan.size;
-    const uint8_t* s = rt_port_settings(port);
     begin(port, p[361], s[9] ? p[362] : s[6], at, count, RK_READ);
     s_plan.in_flight = 1;
     ++s_plan.next;
@@ -202,8 +226,45 @@ int rt_datagroup_reply(int port)
         if (j >= RT_DATA_GROUP_SAMPLES)
             break;
         DataGroupSamples[j] = rt_decode_for_port(port, dt, pt->reply + 2 * k);
+        s_read[j] = 1;
     }
     return 1;
+}
+
+void rt_datagroup_read_refused(int port)
+{
+    if (!s_plan.in_flight || s_plan.port != port || s_plan.part < 0 || s_plan.pieces)
+        return;
+    const uint8_t* l = rt_port(port)->link;
+    int wpv = words_per_value(Item_Attr[s_plan.part].b);
+    int32_t at = rt_i32(l, PL_ADDRESS);
+    int count = rt_u16(l, PL_COUNT);
+    if (count <= wpv)
+        return; /* one value: it is the one refused */
+    /* the values that start in the block, each read alone */
+    int64_t from = at - s_plan.start;
+    int64_t first = from <= 0 ? 0 : (from + wpv - 1) / wpv;
+    int64_t end = (int64_t)at + count, last = (int64_t)s_plan.start + s_plan.words;
+    s_plan.piece = (int32_t)(s_plan.start + first * wpv);
+    s_plan.piece_end = (int32_t)(end < last ? end : last);
+    s_plan.pieces = s_plan.piece < s_plan.piece_end;
+}
+
+void rt_datagroup_read_failed(int port)
+{
+    /* the block's values stay unread; the plan goes on with the next one */
+    if (s_plan.in_flight && s_plan.port == port)
+        s_plan.in_flight = 0;
+}
+
+int rt_datagroup_value_read(int part, int j)
+{
+    if (part < 0 || part >= RT_MAX_PARTS || j < 0 || j >= RT_DATA_GROUP_SAMPLES)
+        return 0;
+    const uint8_t* p = Item_Attr[part].b;
+    if (p[360] != 1 && p[360] != 2)
+        return 1; /* the panel's own words are always there to read */
+    return s_read[j];
 }
 
 void DataGroupTrigger(void)
@@ -222,7 +283,7 @@ void DataGroupTrigger(void)
             DebugPrint("datagroup trig\r\n");
         }
     } else if (v == 0) {
-        memset(DataGroupSamples, 0, sizeof DataGroupSamples);
+        clear_samples();
     } else {
         StartDataGroupSample(i);
     }
@@ -261,7 +322,7 @@ void FillDataGroupFromLocal(void)
 
 void rt_datagroup_reset(void)
 {
-    memset(DataGroupSamples, 0, sizeof DataGroupSamples);
+    clear_samples();
     DataGroupReadWanted = 0;
     s_armed = s_last_trigger = s_second_flag = 0;
     memset(&s_plan, 0, sizeof s_plan);

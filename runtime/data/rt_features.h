@@ -113,6 +113,9 @@ void rt_datagroup_record_built(uint8_t* part);
  * current screen; -1 when there is none. */
 int rt_datagroup_part(void);
 void FillDataGroupFromLocal(void);
+/* 1 when value j of the group's samples may be drawn: a group of the panel's
+ * own words always; one on a PLC once a reply brought it. */
+int rt_datagroup_value_read(int part, int j);
 void rt_datagroup_reset(void);
 void RefreshLocalPartValues(void);
 void ReadLocalStatusValues(void);

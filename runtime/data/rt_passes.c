@@ -152,6 +152,7 @@ void rt_features_reset(void)
     rt_panelctl_reset();
     rt_designer_link_reset();
     rt_datagroup_reset();
+    rt_curve_reply_reset();
     rt_macro_reset();
     s_status_delay_screen = s_status_delay_all = 0;
     s_status_request_screen = s_status_request_all = 0;

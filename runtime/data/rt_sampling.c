@@ -164,43 +164,120 @@ void SampleLocalCurves(void)
     }
 }
 
-/* Curve reads of the link: each record asking for this area and start takes
- * its channels' values, in order, into the newest place of its buffers. */
-void rt_curve_reply(int port)
+/* The words of a curve's values as the link has them so far, for a block
+ * read a word a request (split after the PLC refused it whole): a 32-bit
+ * value is taken once both of its words are in. */
+static uint8_t s_curve_words[RT_MAX_CURVES][16][4];
+static uint8_t s_curve_have[RT_MAX_CURVES][16];
+
+/* Where a curve record's values lie: data type of the reply, bytes a value
+ * and the number of values (a Y and an X a channel for X-Y curves). */
+static int curve_values(const uint8_t* r, int* dt, int* bytes)
 {
     static const int to_part[] = { 2, 3, 0, 1, 4, 5, 6 };
+    int type = r[1] <= 6 ? r[1] : 0;
+    *dt = to_part[type];
+    *bytes = rt_data_type_bytes(*dt);
+    int channels = r[2] > 8 ? 8 : r[2];
+    return r[6] == 40 ? 2 * channels : channels;
+}
+
+/* Value v of the record: into the newest place of its trend buffer, or the
+ * X-Y curve's current pair, X first as the local sampling reads it, so that
+ * a curve plots the same whether its words live in a PLC or the panel. */
+static void store_curve_value(int c, int v, float f)
+{
+    if (CurveTable[c][6] == 40) {
+        if (v < 16)
+            (v % 2 ? XYCurrentY : XYCurrentX)[c][v / 2] = f;
+    } else if (v < 8) {
+        memcpy(CurveBuffers[c][v], &f, sizeof f);
+    }
+}
+
+/* The words of value v of record c that lie in [x, x + units): their
+ * first index in the value and how many; 0 when none. */
+static int curve_words_in(const uint8_t* r, int v, int bytes, int32_t x, int units, int* first)
+{
+    int64_t at = (int64_t)rt_i32(r, 24) + (int64_t)v * (bytes / 2);
+    int64_t from = at > x ? at : x,
+            to = at + bytes / 2 < (int64_t)x + units ? at + bytes / 2 : (int64_t)x + units;
+    if (from >= to)
+        return 0;
+    *first = (int)(from - at);
+    return (int)(to - from);
+}
+
+/* Curve reads of the link: each record whose words the reply holds takes
+ * its channels' values. */
+void rt_curve_reply(int port)
+{
     rt_port_t* p = rt_port(port);
     const uint8_t* l = p->link;
     uint8_t area = l[PL_AREA], family = rt_port_family(port);
     int32_t x = rt_i32(l, PL_ADDRESS);
     int units = rt_u16(l, PL_COUNT);
+    if (2 * units > RT_FRAME_AREA)
+        units = RT_FRAME_AREA / 2;
     int n = CurveCount > RT_MAX_CURVES ? RT_MAX_CURVES : CurveCount;
     for (int c = 0; c < n; ++c) {
         const uint8_t* r = CurveTable[c];
-        if (rt_i32(r, 24) != x || !rt_reply_covers(port, area, r + 16))
+        if (!rt_reply_covers(port, area, r + 16))
             continue;
-        int type = r[1] <= 6 ? r[1] : 0, dt = to_part[type];
-        int bytes = rt_data_type_bytes(dt);
-        int xy = r[6] == 40, channels = r[2] > 8 ? 8 : r[2];
-        int values = xy ? 2 * channels : channels;
-        if (values * bytes > 2 * units || values * bytes > RT_FRAME_AREA)
-            values = 2 * units / bytes;
-        for (int v = 0; v < values; ++v) {
+        int dt, bytes;
+        int values = curve_values(r, &dt, &bytes);
+        for (int v = 0; v < values && v < 16; ++v) {
+            int first = 0, words = curve_words_in(r, v, bytes, x, units, &first);
+            if (!words)
+                continue;
+            int64_t in_reply = (int64_t)rt_i32(r, 24) + (int64_t)v * (bytes / 2) + first - x;
+            memcpy(s_curve_words[c][v] + 2 * first, p->reply + 2 * in_reply, (size_t)(2 * words));
+            for (int k = first; k < first + words; ++k)
+                s_curve_have[c][v] |= (uint8_t)(1u << k);
+            if (s_curve_have[c][v] != (bytes == 4 ? 3 : 1))
+                continue;
+            s_curve_have[c][v] = 0;
             uint8_t b[4];
-            memcpy(b, p->reply + v * bytes, (size_t)bytes);
+            memcpy(b, s_curve_words[c][v], (size_t)bytes);
             if (bytes == 2 && (family == 27 || family == 28)) {
                 uint8_t t = b[0];
                 b[0] = b[1];
                 b[1] = t;
             }
-            float f = (float)rt_decode_for_port(port, dt, b);
-            /* trend: the newest sample of buffer v; X-Y: the curve's current
-             * pair, X first as the local sampling reads it, so that a curve
-             * plots the same whether its words live in a PLC or the panel */
-            if (xy && v < 16)
-                (v % 2 ? XYCurrentY : XYCurrentX)[c][v / 2] = f;
-            else if (!xy && v < 8)
-                memcpy(CurveBuffers[c][v], &f, sizeof f);
+            store_curve_value(c, v, (float)rt_decode_for_port(port, dt, b));
         }
     }
+}
+
+/* The PLC refused the port's request: a curve value with a word in it has
+ * no sample this period, and a value whose words were being gathered
+ * starts again. */
+void rt_curve_refused(int port)
+{
+    rt_port_t* p = rt_port(port);
+    const uint8_t* l = p->link;
+    if (l[PL_KIND] != RK_CURVES || AreaKind(l[PL_AREA]) != 2)
+        return;
+    int32_t x = rt_i32(l, PL_ADDRESS);
+    int units = rt_u16(l, PL_COUNT);
+    int n = CurveCount > RT_MAX_CURVES ? RT_MAX_CURVES : CurveCount;
+    for (int c = 0; c < n; ++c) {
+        const uint8_t* r = CurveTable[c];
+        if (!rt_reply_covers(port, l[PL_AREA], r + 16))
+            continue;
+        int dt, bytes;
+        int values = curve_values(r, &dt, &bytes);
+        for (int v = 0; v < values && v < 16; ++v) {
+            int first = 0;
+            if (!curve_words_in(r, v, bytes, x, units, &first))
+                continue;
+            s_curve_have[c][v] = 0;
+            store_curve_value(c, v, RT_NO_SAMPLE);
+        }
+    }
+}
+
+void rt_curve_reply_reset(void)
+{
+    memset(s_curve_have, 0, sizeof s_curve_have);
 }

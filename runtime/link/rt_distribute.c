@@ -76,6 +76,57 @@ int rt_reply_bit(const uint8_t* reply, int64_t start, int count, int unit, int64
     return reply[pos / 8] >> (pos % 8) & 1;
 }
 
+/* 1 when the area's units are the reply's 16-bit words, one to an address
+ * (not the areas of 32-bit units, nor family 2's doubled spans). */
+static int plain_words(int port, uint8_t area)
+{
+    uint8_t family = rt_port_family(port), model = rt_port_model(port);
+    if (family == 2 && model == 0 && area != 'D' && area != 'c' && area != 't')
+        return 0;
+    return !((family == 4 && (area == 'x' || (area == 'c' && model == 4)))
+        || (family == 7 && (area == 'x' || area == 'g')) || (family == 9 && area == 'v')
+        || ((family == 27 || family == 28) && area == 'N'));
+}
+
+/* The two words of a part's 32-bit value as a block read a word a request
+ * (split after the slave refused it whole) brings them: the value is taken
+ * once both have come, never from a reply that holds one of them alone. */
+#define HALF_LINKS 16
+static uint8_t s_half_bytes[RT_MAX_PARTS][HALF_LINKS][4];
+static uint8_t s_half_have[RT_MAX_PARTS][HALF_LINKS];
+
+void rt_distribute_reset(void)
+{
+    memset(s_half_have, 0, sizeof s_half_have);
+}
+
+/* The bytes of the 32-bit value at addr, when the reply of [x, x + n) held
+ * its last missing word; 0 while a word is still to come, -1 when the reply
+ * holds none of it. */
+static int gather_halves(
+    int port, uint8_t area, int part, int k, int32_t x, int n, int32_t addr, uint8_t* out)
+{
+    if (!plain_words(port, area) || part >= RT_MAX_PARTS || k >= HALF_LINKS)
+        return -1;
+    int64_t rel = (int64_t)addr - x;
+    const uint8_t* reply = rt_port(port)->reply;
+    uint8_t* b = s_half_bytes[part][k];
+    if (rel == -1 && n >= 1) {
+        memcpy(b + 2, reply, 2);
+        s_half_have[part][k] |= 2;
+    } else if (rel == n - 1 && 2L * n <= RT_FRAME_AREA) {
+        memcpy(b, reply + 2 * rel, 2);
+        s_half_have[part][k] |= 1;
+    } else {
+        return -1; /* none of its words: what was gathered waits */
+    }
+    if (s_half_have[part][k] != 3)
+        return 0;
+    s_half_have[part][k] = 0;
+    memcpy(out, b, 4);
+    return 1;
+}
+
 /* Byte offset of a word address in the reply, -1 outside. */
 static long word_offset(int port, uint8_t area, int32_t x, int n, int32_t addr, int bytes)
 {
@@ -198,9 +249,19 @@ static void distribute_to_parts(int port, uint8_t area, uint8_t station, int32_t
             int dt = rt_part_value_type(p);
             int bytes = rt_data_type_bytes(dt);
             long o = word_offset(port, area, x, n, addr, bytes);
-            if (o < 0)
+            const uint8_t* at = o >= 0 ? pt->reply + o : NULL;
+            uint8_t halves[4];
+            if (bytes == 4 && plain_words(port, area) && (o < 0 || o + 4 > 2L * n)) {
+                /* a reply that holds one of the value's words */
+                if (gather_halves(port, area, i, k, x, n, addr, halves) != 1)
+                    continue;
+                at = halves;
+            }
+            if (!at)
                 continue;
-            double v = rt_decode_for_port(port, dt, pt->reply + o);
+            if (bytes == 4 && i < RT_MAX_PARTS && k < HALF_LINKS)
+                s_half_have[i][k] = 0; /* read whole: nothing half gathered holds */
+            double v = rt_decode_for_port(port, dt, at);
             if (pk->word_bit)
                 pk->word_bit(p, v, 0, &v);
             rt_set_f64(a, 12, v);

@@ -45,8 +45,12 @@ typedef struct
     int (*macro_reads_waiting)(int port);
     int (*macro_read)(int port, rt_begin_fn begin);
     int (*macro_first_cycle_done)(void);
-    /* The port gave its request up after failing too long. */
+    /* The port gave its request up after failing too long, or the PLC
+     * refused it. */
     void (*request_failed)(int port);
+    /* The PLC refused the port's read, block split as far as it goes: what
+     * it asked for holds no value. */
+    void (*read_refused)(int port);
     /* Replies, offered in this order; those returning int take it on 1. */
     int (*macro_reply)(int port);
     void (*transmission_reply)(int port);
@@ -121,6 +125,8 @@ typedef struct
      * block the request in flight reads */
     int split_bit;
     int unit_in_flight;
+    /* the request in flight is one of the in-order read pass's */
+    uint8_t list_in_flight;
     int32_t refused_address; /* the last address the slave refused, -1 none */
     uint8_t link_good_passes;
     uint8_t write_rejected;
@@ -227,6 +233,8 @@ int rt_passthrough_waiting_reply(int port);
 
 /* ---- replies ---- */
 void DistributeReply(int port);
+/* Forgets the halves of two-word values gathered so far (a new screen). */
+void rt_distribute_reset(void);
 int UnitBits(uint8_t family, uint8_t area, uint8_t model);
 /* 1 bit area, 2 word area, 0 neither (the panel's own areas among them). The
  * address libraries give every area a letter of its class, and every

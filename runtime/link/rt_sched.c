@@ -120,16 +120,102 @@ int rt_queue_port_write(int port, uint8_t area, uint8_t station, int32_t address
  * range share a unit with addresses it does not have). */
 #define RT_SPLIT_UNITS 256
 static uint8_t s_bit_split[RT_READ_BLOCKS][RT_SPLIT_UNITS / 8];
+/* The in-order read pass: its block, and its place in a split block. */
+static int s_list_index, s_list_unit, s_list_bit;
 
 static int unit_split_to_bits(int block, int unit)
 {
     return unit < RT_SPLIT_UNITS && (s_bit_split[block][unit / 8] >> (unit % 8) & 1);
 }
 
+static void split_unit_to_bits(int block, int unit)
+{
+    if (unit >= 0 && unit < RT_SPLIT_UNITS)
+        s_bit_split[block][unit / 8] |= (uint8_t)(1u << (unit % 8));
+}
+
 /* Bits of one unit of a block in the area of the port. */
 static int block_unit(int port, uint8_t area)
 {
     return AreaKind(area) == 1 ? UnitBits(rt_port_family(port), area, rt_port_model(port)) : 1;
+}
+
+/* The first bit of a block's unit 0 (the block's address rounded down to its
+ * unit); a word block's own address. */
+static int64_t block_first(int port, const uint8_t* b)
+{
+    int64_t a = rt_i32(b, 8);
+    int unit = block_unit(port, b[0]);
+    return unit > 1 ? a - ((a % unit) + unit) % unit : a;
+}
+
+/* What the link learnt of a slave's refusals, kept for the session (until
+ * the next start): the blocks it refused whole, the units of words it
+ * refused alone and the units of bits it refused whole. Every screen's
+ * blocks are split by it as they are loaded, so that a screen change asks
+ * nothing the slave has refused before. */
+enum { LEARNT_BLOCK = 1, LEARNT_WORD, LEARNT_BITS };
+typedef struct
+{
+    uint8_t port, area, station, what;
+    int32_t address;
+    uint16_t count;
+} rt_learnt_t;
+#define RT_LEARNT 512
+static rt_learnt_t s_learnt[RT_LEARNT];
+static int s_learnt_count;
+
+static void learn(int port, uint8_t area, uint8_t station, uint8_t what, int32_t address, int count)
+{
+    for (int i = 0; i < s_learnt_count; ++i) {
+        const rt_learnt_t* e = &s_learnt[i];
+        if (e->port == port && e->area == area && e->station == station && e->what == what
+            && e->address == address && e->count == count)
+            return;
+    }
+    /* a full list learns no more: a block it misses is refused and split
+     * again on each screen change, as it was on the first */
+    if (s_learnt_count >= RT_LEARNT)
+        return;
+    rt_learnt_t* e = &s_learnt[s_learnt_count++];
+    e->port = (uint8_t)port;
+    e->area = area;
+    e->station = station;
+    e->what = what;
+    e->address = address;
+    e->count = (uint16_t)count;
+}
+
+static uint8_t map_station(int port, uint8_t station);
+
+/* Splits the loaded blocks as the session has learnt. */
+static void apply_learnt(void)
+{
+    for (int i = 0; i < ReadBlockCount; ++i) {
+        uint8_t* b = ReadBlock[i];
+        int port = b[1];
+        if (port != 1 && port != 2)
+            continue;
+        uint8_t station = map_station(port, b[3]);
+        int32_t a = rt_i32(b, 8);
+        int count = rt_u16(b, 4), unit = block_unit(port, b[0]);
+        int64_t first = block_first(port, b), end = first + (int64_t)count * unit;
+        for (int k = 0; k < s_learnt_count; ++k) {
+            const rt_learnt_t* e = &s_learnt[k];
+            if (e->port != port || e->area != b[0] || e->station != station)
+                continue;
+            if (e->what == LEARNT_BLOCK && e->address == a && e->count == count) {
+                b[6] = 1;
+            } else if (e->what == LEARNT_WORD && unit == 1 && count > 1 && e->address >= first
+                && e->address < end) {
+                b[6] = 1;
+            } else if (e->what == LEARNT_BITS && unit > 1 && e->address >= first
+                && e->address < end) {
+                b[6] = 1;
+                split_unit_to_bits(i, (int)((e->address - first) / unit));
+            }
+        }
+    }
 }
 
 static void append_block(
@@ -169,6 +255,7 @@ void LoadScreenReadBlocks(int screen)
 {
     ReadBlockCount = 0;
     rt_echo_reset();
+    rt_distribute_reset();
     if (screen < 0 || screen >= RT_MAX_SCREENS)
         return;
     uint8_t counts[200];
@@ -193,10 +280,12 @@ void LoadScreenReadBlocks(int screen)
     RtPorts[1].link[PL_NEXT_BLOCK] = RtPorts[1].link[PL_NEXT_BLOCK + 1] = 0;
     RtPorts[0].split_unit = RtPorts[1].split_unit = 0;
     RtPorts[0].split_bit = RtPorts[1].split_bit = 0;
-    /* every block starts whole: the split mark is learnt from the slave */
+    /* every block starts whole but for what the slave refused before */
     for (int i = 0; i < ReadBlockCount; ++i)
         ReadBlock[i][6] = 0;
     memset(s_bit_split, 0, sizeof s_bit_split);
+    apply_learnt();
+    s_list_unit = s_list_bit = 0;
 }
 
 /* ---------------------------------------------------------------- requests */
@@ -220,6 +309,7 @@ static void begin_request_as(
     p->macro_in_flight = 0;
     p->inserted_read = 0;
     p->block_in_flight = 0;
+    p->list_in_flight = 0;
     l[PL_ONE_BIT] = one_bit ? 1 : 0;
     LoadProtocolDll(port);
 }
@@ -263,30 +353,79 @@ static void SendQueuedWrite(int port)
 }
 
 uint8_t ReadPassRequest, ReadPassEnabled;
-static int s_list_index;
+
+/* The next request of split block `block` from the place (*unit_at,
+ * *bit_at): one unit, or one bit of a unit split to bits; the place moves
+ * on. 1 when the request is the block's last. */
+static int split_step(
+    int port, int block, int* unit_at, int* bit_at, int32_t* address, int* one_bit, int* unit_index)
+{
+    const uint8_t* b = ReadBlock[block];
+    int units = rt_u16(b, 4), unit = block_unit(port, b[0]);
+    int32_t a = rt_i32(b, 8);
+    if (*unit_at >= units) {
+        *unit_at = 0;
+        *bit_at = 0;
+    }
+    *unit_index = *unit_at;
+    if (unit > 1 && unit_split_to_bits(block, *unit_index)) {
+        /* from the unit's first bit, the block's own start for the first */
+        int64_t first = block_first(port, b) + (int64_t)unit * *unit_index;
+        if (*unit_index == 0 && *bit_at < a - first)
+            *bit_at = (int)(a - first);
+        *address = (int32_t)(first + *bit_at);
+        *one_bit = 1;
+        if (++*bit_at >= unit) {
+            *bit_at = 0;
+            ++*unit_at;
+        }
+    } else {
+        *address = a + unit * *unit_index;
+        *one_bit = 0;
+        ++*unit_at;
+    }
+    if (*unit_at < units)
+        return 0;
+    *unit_at = 0;
+    *bit_at = 0;
+    return 1;
+}
 
 /* One pass over the read list in order, for port 1, after a switch action
  * asked for fresh values; at its end the momentary bits are released. Blocks
- * of port 2 are passed over: port 1's PLC does not hold them. */
+ * of port 2 are passed over: port 1's PLC does not hold them. A split block
+ * is read unit by unit, as the screen reads read it. */
 static int ReadListBlock(int port)
 {
     rt_port_t* p = rt_port(port);
-    /* a split block is left to the screen reads, unit by unit */
-    while (s_list_index < ReadBlockCount
-        && (ReadBlock[s_list_index][1] != port || ReadBlock[s_list_index][6]))
+    while (s_list_index < ReadBlockCount && ReadBlock[s_list_index][1] != port)
         ++s_list_index;
     if (s_list_index >= ReadBlockCount) {
         s_list_index = 0;
+        s_list_unit = s_list_bit = 0;
         ReadPassRequest = 0;
         if (RtLinkHandlers.read_pass_done)
             RtLinkHandlers.read_pass_done();
         p->first_pass_done = 1;
         return 0;
     }
-    const uint8_t* b = ReadBlock[s_list_index++];
+    int block = s_list_index;
+    const uint8_t* b = ReadBlock[block];
+    int32_t address = rt_i32(b, 8);
+    int count = rt_u16(b, 4), one_bit = 0, unit_index = 0;
+    if (b[6]) {
+        count = 1;
+        if (split_step(port, block, &s_list_unit, &s_list_bit, &address, &one_bit, &unit_index))
+            ++s_list_index;
+    } else {
+        ++s_list_index;
+    }
     p->link[PL_BLOCK_TAKEN] = 0;
     p->trans_pending = 0;
-    begin_request(port, b[0], map_station(port, b[3]), rt_i32(b, 8), rt_u16(b, 4), b[2]);
+    begin_request_as(port, b[0], map_station(port, b[3]), address, count, b[2], one_bit);
+    p->block_in_flight = block + 1;
+    p->unit_in_flight = unit_index;
+    p->list_in_flight = 1;
     SendReadStep(port);
     return 1;
 }
@@ -335,35 +474,10 @@ static void ReadScreenBlocks(int port)
     if (b[6]) {
         /* a split block: one unit a request, or one bit of a unit split to
          * bits, the block again until done */
-        int unit = block_unit(port, b[0]);
-        if (p->split_unit >= count) {
-            p->split_unit = 0;
-            p->split_bit = 0;
-        }
-        unit_index = p->split_unit;
-        if (unit > 1 && unit_split_to_bits(found, unit_index)) {
-            /* from the unit's first bit, the block's own start for the first */
-            int64_t first = (int64_t)address - (((int64_t)address % unit) + unit) % unit
-                + (int64_t)unit * unit_index;
-            if (unit_index == 0 && p->split_bit < address - first)
-                p->split_bit = (int)(address - first);
-            address = (int32_t)(first + p->split_bit);
-            one_bit = 1;
-            if (++p->split_bit >= unit) {
-                p->split_bit = 0;
-                ++p->split_unit;
-            }
-        } else {
-            address += unit * unit_index;
-            ++p->split_unit;
-        }
         count = 1;
-        if (p->split_unit < rt_u16(b, 4)) {
+        if (!split_step(
+                port, found, &p->split_unit, &p->split_bit, &address, &one_bit, &unit_index))
             next = found;
-        } else {
-            p->split_unit = 0;
-            p->split_bit = 0;
-        }
     }
     rt_set_u16(l, PL_NEXT_BLOCK, (uint16_t)next);
     l[PL_BLOCK_TAKEN] = 0;
@@ -502,27 +616,45 @@ static void TakeRefusal(int port)
         LocalWord[port == 2 ? 4016 : 4014] &= (uint16_t) ~(1u << bit);
     int block = p->block_in_flight - 1;
     int unit = block_unit(port, l[PL_AREA]);
+    /* the read that was refused goes on split where it was: the screen
+     * reads, or the in-order pass */
+    int* at_unit = p->list_in_flight ? &s_list_unit : &p->split_unit;
+    int* at_bit = p->list_in_flight ? &s_list_bit : &p->split_bit;
+    const uint8_t* b = block >= 0 ? ReadBlock[block] : NULL;
     if (l[PL_WRITING]) {
         p->write_rejected = 1;
-    } else if (block >= 0 && !ReadBlock[block][6] && rt_u16(l, PL_COUNT) > 1) {
+    } else if (b && !b[6] && rt_u16(l, PL_COUNT) > 1) {
         ReadBlock[block][6] = 1;
-        p->split_unit = 0;
-        p->split_bit = 0;
-        rt_set_u16(l, PL_NEXT_BLOCK, (uint16_t)block);
-    } else if (block >= 0 && unit > 1 && l[PL_ONE_BIT] == 0 && rt_u16(l, PL_COUNT) == 1
+        learn(port, b[0], l[PL_STATION], LEARNT_BLOCK, rt_i32(b, 8), rt_u16(b, 4));
+        *at_unit = 0;
+        *at_bit = 0;
+        if (p->list_in_flight)
+            s_list_index = block;
+        else
+            rt_set_u16(l, PL_NEXT_BLOCK, (uint16_t)block);
+    } else if (b && unit > 1 && l[PL_ONE_BIT] == 0 && rt_u16(l, PL_COUNT) == 1
         && p->unit_in_flight < RT_SPLIT_UNITS && !unit_split_to_bits(block, p->unit_in_flight)) {
         /* a unit of bits refused as a whole: its bits are asked one by one,
          * from this one on */
         ReadBlock[block][6] = 1;
-        s_bit_split[block][p->unit_in_flight / 8] |= (uint8_t)(1u << (p->unit_in_flight % 8));
-        p->split_unit = p->unit_in_flight;
-        p->split_bit = 0;
-        rt_set_u16(l, PL_NEXT_BLOCK, (uint16_t)block);
+        split_unit_to_bits(block, p->unit_in_flight);
+        learn(port, b[0], l[PL_STATION], LEARNT_BITS,
+            (int32_t)(block_first(port, b) + (int64_t)unit * p->unit_in_flight), 1);
+        *at_unit = p->unit_in_flight;
+        *at_bit = 0;
+        if (p->list_in_flight)
+            s_list_index = block;
+        else
+            rt_set_u16(l, PL_NEXT_BLOCK, (uint16_t)block);
     } else {
+        if (b && unit == 1 && rt_u16(l, PL_COUNT) == 1)
+            learn(port, b[0], l[PL_STATION], LEARNT_WORD, rt_i32(l, PL_ADDRESS), 1);
         p->refused_address = rt_i32(l, PL_ADDRESS);
         DebugPrint("port %d: station %d refused address %d (code %d)\r\n", port, l[PL_STATION],
             p->refused_address, l[PL_REFUSED]);
         rt_mark_refused(port);
+        if (RtLinkHandlers.read_refused)
+            RtLinkHandlers.read_refused(port);
     }
     /* a feature's read that waits for its answer waits no longer */
     if (RtLinkHandlers.request_failed)
@@ -953,13 +1085,15 @@ void rt_link_reset(void)
     }
     ReadBlockCount = 0;
     rt_echo_reset();
+    rt_distribute_reset();
     LinkGood = CommBoxOpen = CommErrorFlag = 0;
     pthread_mutex_lock(&s_pass_lock);
     s_pass_state = 0;
     s_pass_master = 0;
     s_pass_len = 0;
     pthread_mutex_unlock(&s_pass_lock);
-    s_list_index = 0;
+    s_list_index = s_list_unit = s_list_bit = 0;
+    s_learnt_count = 0;
     ReadPassRequest = ReadPassEnabled = 0;
     s_link_ready = 1;
     rt_plc_unload();

@@ -322,9 +322,19 @@ static void buf_set(int rec, int b, int i, float f)
 
 int ShiftXYSample(int c, int rec, int take)
 {
-    float x = (float)(int32_t)XYCurrentX[rec][c], y = (float)(int32_t)XYCurrentY[rec][c];
-    if (!take || (x == buf_get(rec, 2 * c + 1, 0) && y == buf_get(rec, 2 * c, 0)))
-        return 0;
+    float cx = XYCurrentX[rec][c], cy = XYCurrentY[rec][c];
+    float x, y;
+    if (isnan(cx) || isnan(cy)) {
+        /* no pair read: one gap after the pairs held, none before them */
+        if (!take || !CurveCounters[rec][c] || isnan(buf_get(rec, 2 * c + 1, 0)))
+            return 0;
+        x = y = RT_NO_SAMPLE;
+    } else {
+        x = (float)(int32_t)cx;
+        y = (float)(int32_t)cy;
+        if (!take || (x == buf_get(rec, 2 * c + 1, 0) && y == buf_get(rec, 2 * c, 0)))
+            return 0;
+    }
     uint32_t held = CurveCounters[rec][c] > 255 ? 255 : CurveCounters[rec][c];
     memmove(CurveBuffers[rec][2 * c] + 4, CurveBuffers[rec][2 * c], 4 * held);
     memmove(CurveBuffers[rec][2 * c + 1] + 4, CurveBuffers[rec][2 * c + 1], 4 * held);
@@ -346,6 +356,16 @@ void DrawCurveLine(const pkit_point_t* pts, int n, int style)
     pkit_set_line_style(before);
 }
 
+/* A piece of a curve up to a gap or its end; a lone sample beside a gap is
+ * a dot. */
+static void segment(const pkit_point_t* pts, int n, int gap, int style)
+{
+    if (n > 1)
+        DrawCurveLine(pts, n, style);
+    else if (n == 1 && gap)
+        pkit_draw_pixel(pts[0].x, pts[0].y);
+}
+
 void DrawTrendChart(int part)
 {
     uint8_t* p = rt_part(part);
@@ -358,7 +378,7 @@ void DrawTrendChart(int part)
     uint8_t* c = CurveTable[rec];
     double clear = rt_f64(p, 364);
     if (clear_rose(rec, clear)) {
-        memset(CurveBuffers[rec], 0, sizeof CurveBuffers[rec]);
+        rt_curve_clear(rec);
         DrawPartPicture(part, 0);
         c[5] = 0;
     }
@@ -382,12 +402,21 @@ void DrawTrendChart(int part)
             double cmax = rt_f64(p, 396 + 24 * k), cmin = rt_f64(p, 404 + 24 * k);
             if (cmax <= cmin)
                 break;
-            int n = 0;
+            int n = 0, gap = 0;
+            pkit_set_color((uint32_t)rt_i32(p, 388 + 24 * k) & 0xFFFFFF);
             for (int j = -1; j + 1 < pts && j <= (int)c[5]; ++j) {
                 double xx = dir == 1 ? x + step * (j + 1) : x + w - 1 - step * (j + 1);
                 if (xx < x || xx > x + w - 1)
                     break;
-                float v = (float)clampd(buf_get(rec, k, j + 1), cmin, cmax);
+                float raw = buf_get(rec, k, j + 1);
+                if (isnan(raw)) {
+                    /* no sample in this period: the curve breaks */
+                    segment(pl, n, 1, p[392 + 24 * k]);
+                    n = 0;
+                    gap = 1;
+                    continue;
+                }
+                float v = (float)clampd(raw, cmin, cmax);
                 buf_set(rec, k, j + 1, v);
                 int yy = (int)(y + (h - 1) - (h - 1) * (v - lo) / (hi - lo));
                 yy = yy < y ? y : yy > y + h - 1 ? y + h - 1 : yy;
@@ -395,9 +424,7 @@ void DrawTrendChart(int part)
                 pl[n].y = (int16_t)yy;
                 ++n;
             }
-            pkit_set_color((uint32_t)rt_i32(p, 388 + 24 * k) & 0xFFFFFF);
-            if (n > 1)
-                DrawCurveLine(pl, n, p[392 + 24 * k]);
+            segment(pl, n, gap, p[392 + 24 * k]);
         }
     }
     rt_set_f64(p, 344, run);
@@ -415,7 +442,7 @@ void DrawXYCurve(int part)
     p[PR_REDRAW] = 0;
     double clear = rt_f64(p, 376);
     if (clear_rose(rec, clear)) {
-        memset(CurveBuffers[rec], 0, sizeof CurveBuffers[rec]);
+        rt_curve_clear(rec);
         memset(CurveCounters[rec], 0, sizeof CurveCounters[rec]);
         s_xy_primed[rec] = 0;
         DrawPartPicture(part, 0);
@@ -449,15 +476,24 @@ void DrawXYCurve(int part)
                 int n = (int)CurveCounters[rec][k];
                 if (n > 256)
                     n = 256;
-                for (int i = 0; i < n; ++i) {
-                    double X = clampd(buf_get(rec, 2 * k + 1, i), xlo, xhi);
-                    double Y = clampd(buf_get(rec, 2 * k, i), ylo, yhi);
-                    pl[i].x = (int16_t)(x + (X - xlo) * (w - 1) / (xhi - xlo));
-                    pl[i].y = (int16_t)(y + (h - 1) - (Y - ylo) * (h - 1) / (yhi - ylo));
-                }
                 pkit_set_color((uint32_t)rt_i32(p, 400 + 24 * k) & 0xFFFFFF);
-                if (n > 1)
-                    DrawCurveLine(pl, n, p[404 + 24 * k]);
+                int m = 0, gap = 0;
+                for (int i = 0; i < n; ++i) {
+                    float bx = buf_get(rec, 2 * k + 1, i), by = buf_get(rec, 2 * k, i);
+                    if (isnan(bx) || isnan(by)) {
+                        /* the PLC gave no pair here: the curve breaks */
+                        segment(pl, m, 1, p[404 + 24 * k]);
+                        m = 0;
+                        gap = 1;
+                        continue;
+                    }
+                    double X = clampd(bx, xlo, xhi);
+                    double Y = clampd(by, ylo, yhi);
+                    pl[m].x = (int16_t)(x + (X - xlo) * (w - 1) / (xhi - xlo));
+                    pl[m].y = (int16_t)(y + (h - 1) - (Y - ylo) * (h - 1) / (yhi - ylo));
+                    ++m;
+                }
+                segment(pl, m, gap, p[404 + 24 * k]);
             }
         }
         rt_set_f64(p, 320, passes);

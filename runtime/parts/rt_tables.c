@@ -65,6 +65,7 @@ static struct
     int recipes, values; /* what the layout was made for */
     int part; /* the owner's part index on the screen shown */
     int keep_scroll; /* the screen is built again after the table's keypad */
+    pkit_hwin_t lock; /* the lock mark over the header's first cell; 0 none */
 } s_recipe;
 
 /* The value cell a touch went down on and was released over, then the value
@@ -428,6 +429,46 @@ void RefreshRecipeTable(int part, int inPopup)
     }
 }
 
+static void lock_mark_proc(pkit_msg_t* m)
+{
+    if (m->id != PKIT_MSG_PAINT) {
+        pkit_default_proc(m);
+        return;
+    }
+    pkit_set_font(&RtFont16);
+    pkit_set_text_mode(PKIT_TM_TRANS);
+    pkit_set_color(0x000000);
+    pkit_disp_string_at("@", 0, 0);
+}
+
+/* A table that may not be operated carries the lock mark "@" at its top left
+ * corner, as other parts do; the cells cover the part's own window there, so
+ * the mark is a window of its own over the header's first cell, whose text
+ * is rewritten at every refresh. It goes once the table is operable. */
+static void recipe_lock_mark(int part, int locked)
+{
+    pkit_hwin_t cell = s_recipe.owner == owner_code(part) ? recipe_cell(0, 0) : 0;
+    pkit_lock();
+    pkit_hwin_t mark = s_recipe.lock;
+    int ours = mark && pkit_window_valid(mark) && pkit_get_parent(mark) == cell && cell;
+    if (mark && (!ours || !locked)) {
+        if (ours)
+            pkit_delete_window(mark);
+        s_recipe.lock = mark = 0;
+    }
+    if (locked && cell && !mark) {
+        pkit_set_font(&RtFont16);
+        int w = pkit_text_width("@"), h = pkit_font_height(&RtFont16);
+        int cw = pkit_window_width(cell), ch = pkit_window_height(cell);
+        s_recipe.lock = pkit_create_window(0, 0, w < cw ? w : cw, h < ch ? h : ch, cell,
+            PKIT_CF_SHOW | PKIT_CF_TRANSPARENT, lock_mark_proc, 0);
+    } else if (mark && pkit_is_invalid(cell)) {
+        /* the cell paints its text anew: the mark goes over it again */
+        pkit_invalidate(mark);
+    }
+    pkit_unlock();
+}
+
 /* The refresh dispatcher's step: the grid is made when the part window is
  * new, laid out again on a redraw request, and its texts follow the record on
  * every pass. */
@@ -451,6 +492,7 @@ void DrawRecipeTable(int part)
             RebuildRecipeTable(part, popup);
     }
     RefreshRecipeTable(part, popup);
+    recipe_lock_mark(part, p[PR_OPERABLE] != 1);
     RestorePartWindow(&saved);
 }
 
@@ -600,7 +642,7 @@ void rt_recipe_table_forget(pkit_hwin_t deleted)
 {
     if (deleted && deleted != s_recipe.built_in && pkit_window_valid(s_recipe.built_in))
         return;
-    s_recipe.built_in = s_recipe.win = s_recipe.vbar = s_recipe.hbar = 0;
+    s_recipe.built_in = s_recipe.win = s_recipe.vbar = s_recipe.hbar = s_recipe.lock = 0;
     s_recipe.rows = s_recipe.columns = 0;
     memset(&s_recipe.l, 0, sizeof s_recipe.l);
     s_touched.pressed = 0;
@@ -832,6 +874,15 @@ void DrawHistoryDataTable(int part)
 
 /* ---------------------------------------------------------- data group */
 
+/* A run of values: a single one is a dot. */
+static void group_segment(const pkit_point_t* pts, int m, int style)
+{
+    if (m == 1)
+        pkit_draw_pixel(pts[0].x, pts[0].y);
+    else if (m > 1)
+        DrawCurveLine(pts, m, style);
+}
+
 void DrawDataGroup(int part)
 {
     uint8_t* p = rt_part(part);
@@ -877,10 +928,17 @@ void DrawDataGroup(int part)
         static pkit_point_t pts[800];
         int step = n == 1 || points == 1 ? w - 1 : (w - 1) / (points - 1);
         int m = 0;
+        pkit_set_color((uint32_t)rt_i32(p, 508) & 0xFFFFFF);
         for (int j = 0; j < n; ++j) {
             int xx = rt_i32(p, 288) == 1 ? x + step * j : x + w - 1 - step * j;
             if (xx < x || xx > x + w - 1)
                 break;
+            if (!rt_datagroup_value_read(part, j)) {
+                /* a value the PLC did not give: the curve breaks */
+                group_segment(pts, m, p[512]);
+                m = 0;
+                continue;
+            }
             double v = clampd(DataGroupSamples[j], lo, hi);
             DataGroupSamples[j] = v;
             int yy = clampi((int)(y + (h - 1) - (h - 1) * (v - lo) / (hi - lo)), y, y + h - 1);
@@ -888,11 +946,7 @@ void DrawDataGroup(int part)
             pts[m].y = (int16_t)(yy - py);
             ++m;
         }
-        pkit_set_color((uint32_t)rt_i32(p, 508) & 0xFFFFFF);
-        if (m == 1)
-            pkit_draw_pixel(pts[0].x, pts[0].y);
-        else
-            DrawCurveLine(pts, m, p[512]);
+        group_segment(pts, m, p[512]);
     }
     RestorePartWindow(&saved);
 }

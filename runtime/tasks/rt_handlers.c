@@ -24,6 +24,18 @@ static int macro_reply(int port)
     return rt_macro_enabled() && StoreMacroReply(port);
 }
 
+static void request_failed(int port)
+{
+    rt_datalog_read_failed(port);
+    rt_datagroup_read_failed(port);
+}
+
+static void read_refused(int port)
+{
+    rt_curve_refused(port);
+    rt_datagroup_read_refused(port);
+}
+
 static const rt_link_handlers_t k_link = {
     .append_read_blocks = rt_data_append_read_blocks,
     .plan_group_reads = PlanDataGroupReads,
@@ -33,7 +45,8 @@ static const rt_link_handlers_t k_link = {
     .macro_reads_waiting = macro_reads_waiting,
     .macro_read = StartMacroRead,
     .macro_first_cycle_done = rt_macro_first_cycle_done,
-    .request_failed = rt_datalog_read_failed,
+    .request_failed = request_failed,
+    .read_refused = read_refused,
     .macro_reply = macro_reply,
     .transmission_reply = rt_transmission_reply,
     .datalog_reply = rt_datalog_reply,

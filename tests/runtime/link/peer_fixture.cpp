@@ -25,6 +25,7 @@ bool ModbusPeer::start(int station, int size)
     unanswered = 0;
     mode = Answer;
     m_seen.clear();
+    m_quantities.clear();
     m_master = posix_openpt(O_RDWR | O_NOCTTY);
     if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
         return false;
@@ -109,6 +110,16 @@ std::vector<uint32_t> ModbusPeer::seen()
     return m_seen;
 }
 
+int ModbusPeer::asked(int function, int address, int quantity)
+{
+    std::lock_guard<std::mutex> hold(m_seenLock);
+    int n = 0;
+    for (size_t i = 0; i < m_seen.size(); ++i)
+        n += m_seen[i] == (uint32_t(function) << 16 | uint32_t(address))
+            && m_quantities[i] == quantity;
+    return n;
+}
+
 bool ModbusPeer::pastHeld(const uint8_t* q) const
 {
     const int limit = held;
@@ -144,8 +155,10 @@ void ModbusPeer::run()
         ++requests;
         {
             std::lock_guard<std::mutex> hold(m_seenLock);
-            if (m_seen.size() < 100000)
+            if (m_seen.size() < 100000) {
                 m_seen.push_back(uint32_t(q[1]) << 16 | uint32_t(q[2]) << 8 | q[3]);
+                m_quantities.push_back(uint16_t(q[4] << 8 | q[5]));
+            }
         }
         if (getenv("PW_PEER_DUMP")) {
             for (int i = 0; i < rc; ++i)

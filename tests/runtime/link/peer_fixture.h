@@ -38,6 +38,8 @@ public:
     std::atomic<int> held { -1 };
     // Function code << 16 | first address of every request, oldest first.
     std::vector<uint32_t> seen();
+    // Requests of that function, first address and quantity so far.
+    int asked(int function, int address, int quantity);
     // The running peer at the far end of the line the runtime holds open as
     // fd, or null.
     static ModbusPeer* onLine(int fd);
@@ -56,6 +58,7 @@ private:
     std::atomic<bool> m_stop { false };
     std::mutex m_seenLock;
     std::vector<uint32_t> m_seen;
+    std::vector<uint16_t> m_quantities; // beside m_seen
     // a request is being read or answered
     std::atomic<bool> m_busy { false };
     // the last request got an answer at once (not muted, late or ignored)

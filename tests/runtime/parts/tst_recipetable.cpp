@@ -516,6 +516,81 @@ private slots:
         QCOMPARE(QByteArray((const char*)RecipeRecord, 4200), record);
     }
 
+    // Whether the lock mark "@" of the 16-pixel font, drawn in black, shows
+    // at the table's top left corner, in its first cell: the mark drawn by
+    // the kit into the frame buffer rows below the screen, its inked pixels
+    // compared.
+    static bool showsLockMark()
+    {
+        const pkit_rect_t at = rectOf(rt_recipe_cell(0, 0));
+        pkit_hwin_t ref = pkit_create_window(0, 480, 20, 20, 0, PKIT_CF_SHOW, nullptr, 0);
+        pkit_hwin_t old = pkit_select_window(ref);
+        pkit_set_bk_color(0xFFFFFF);
+        pkit_clear();
+        pkit_set_color(0x000000);
+        pkit_set_font(&RtFont16);
+        pkit_set_text_mode(PKIT_TM_TRANS);
+        pkit_disp_string_at("@", 0, 0);
+        int ink = 0, shown = 0;
+        for (int j = 0; j < 20; ++j)
+            for (int i = 0; i < 20; ++i)
+                if (rt_test_pixel(i, 480 + j) == 0x000000u) {
+                    ++ink;
+                    shown += rt_test_pixel(at.x0 + i, at.y0 + j) == 0x000000u;
+                }
+        pkit_select_window(old);
+        pkit_delete_window(ref);
+        return ink > 10 && shown == ink;
+    }
+
+    // A table whose operation a user level or a bit locks carries the lock
+    // mark from its first drawing on, over its header, and loses it once
+    // operable; the cells show the record either way.
+    void lockedLook_data()
+    {
+        QTest::addColumn<int>("condition"); // byte 33: 1 user level, 4 bit
+        QTest::newRow("user level") << 1;
+        QTest::newRow("bit") << 4;
+    }
+    void lockedLook()
+    {
+        QFETCH(int, condition);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        table(f, 20, 20, 400, 200);
+        uint8_t* r = rt_fixture_control(f, 0);
+        r[256] = 1;
+        r[20] = 1;
+        r[33] = uint8_t(condition);
+        r[29] = 1; // user level 2 and above
+        r[28] = 0; // locked while the bit is 1
+        QVERIFY(start(f));
+        if (condition == 4)
+            rt_set_f64(rt_part(0), 88, 1.0);
+        recipes(3, 2);
+        redrawAll();
+        QVERIFY2(showsLockMark(), "no lock mark before login");
+        QCOMPARE(cell(0, 0), QByteArray(RT_TXT_RECIPE_NUMBER));
+        QCOMPARE(cell(1, 2), QByteArray("0"));
+        // the header's texts are rewritten at every refresh: the mark stays
+        rt_test_advance(2000);
+        QVERIFY(showsLockMark());
+        if (condition == 1)
+            rt_set_user_level(2);
+        else
+            rt_set_f64(rt_part(0), 88, 0.0);
+        rt_test_advance(1000);
+        QVERIFY2(!showsLockMark(), "the mark stays once operable");
+        QCOMPARE(cell(0, 0), QByteArray(RT_TXT_RECIPE_NUMBER));
+        // locked again
+        if (condition == 1)
+            rt_set_user_level(1);
+        else
+            rt_set_f64(rt_part(0), 88, 1.0);
+        rt_test_advance(1000);
+        QVERIFY(showsLockMark());
+    }
+
     // The keypad opens at the position set beside the custom keyboard (the
     // panel has no custom keyboards: its own keypad serves), kept on the
     // screen; else where the keypad's layout puts it.
