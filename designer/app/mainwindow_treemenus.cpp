@@ -8,6 +8,7 @@
 #include "app/projecttreecontroller.h"
 #include "app/startup.h"
 #include "base/apppaths.h"
+#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "controls/datadefs/datalogdialog.h"
 #include "controls/datadefs/recipedialog.h"
@@ -28,6 +29,7 @@
 #include "project/panelmodelinfo.h"
 #include "project/projectinfo.h"
 #include "project/projectsettings.h"
+#include "project/projectsettingsstream.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -54,16 +56,30 @@ QString pick(const char* en, const char* zh)
 }
 
 // The recipe and data log dialogs on a record of the open project.
-bool editRecipe(MainWindow* w, RecipeRecord& recipe, int index)
+// `changed`, when given, tells whether an accepted OK wrote the record.
+bool editRecipe(MainWindow* w, RecipeRecord& recipe, int index, bool* changed = nullptr)
 {
     RecipePropertyDialog dialog(w, &recipe, index, w->treeController()->definitionProject());
-    return Prompter::execDialog(dialog) == QDialog::Accepted;
+    const bool accepted = Prompter::execDialog(dialog) == QDialog::Accepted;
+    if (changed)
+        *changed = accepted && dialog.recordChanged();
+    return accepted;
 }
 
 bool editDataLog(MainWindow* w, DataLogRecord& log, int index)
 {
     HisdatalogPropertyDialog dialog(w, &log, index, w->treeController()->definitionProject());
     return Prompter::execDialog(dialog) == QDialog::Accepted;
+}
+
+// The project settings as the file stores them.
+QByteArray settingsBytes(const ProjectSettings* settings)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    writeProjectSettings(out, settings);
+    return bytes;
 }
 
 } // namespace
@@ -308,10 +324,15 @@ void MainWindow::tree_modifylogoscreen()
     m_parts.logoDialog->setWindowTitle(on
             ? tr(english() ? "Modify/Delete start screen" : "修改/删除启动画面")
             : tr(english() ? "Add start screen" : "添加启动画面"));
+    const QByteArray before = settingsBytes(m_session->settings());
     if (Prompter::execDialog(*m_parts.logoDialog) != QDialog::Accepted)
         return;
-    setProjectModified();
     ProjectSession& doc = *m_session;
+    // An OK that changed none of the start settings leaves the start screen
+    // as the user set it up, unless it is missing or left over.
+    if (settingsBytes(m_session->settings()) == before && on == (doc.logoScene() != nullptr))
+        return;
+    setProjectModified();
     if (m_session->settings()->nStartMode != 0 && !m_session->settings()->sStartPicture.isEmpty()) {
         // The logo scene and what was drawn on it stay; only a missing one is made.
         ZudDrawScene* logo = doc.logoScene();
@@ -396,7 +417,10 @@ void MainWindow::tree_openrecipe()
     if (!m_session->systemParameters() || i < 0
         || i >= m_session->systemParameters()->recipes.size())
         return;
-    if (!editRecipe(this, m_session->systemParameters()->recipes[i], i))
+    bool changed = false;
+    // An OK with nothing edited leaves the recipe, and the recipe displays
+    // drawn from it, as they were.
+    if (!editRecipe(this, m_session->systemParameters()->recipes[i], i, &changed) || !changed)
         return;
     QTreeWidgetItem* recipes = m_tree->node(ProjectTree::Recipes);
     if (i < recipes->childCount())

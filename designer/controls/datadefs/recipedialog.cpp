@@ -616,7 +616,8 @@ void RecipePropertyDialog::accept()
         DialogBits::takeUncheckedAddress(m_writeAddr, m_writeField, 1);
     if (!m_readFromPlc->isChecked())
         DialogBits::takeUncheckedAddress(m_readAddr, m_readField, 1);
-    if (edited || m_repair)
+    m_changed = edited || m_repair;
+    if (m_changed)
         *m_record = collect();
     QDialog::accept();
 }

@@ -32,6 +32,9 @@ public:
 
     // What the dialog shows, as the CSV file carries it.
     RecipeCsvData csvData() const;
+    // Whether the accepted OK wrote the record: an OK with nothing edited
+    // leaves it as it was.
+    bool recordChanged() const { return m_changed; }
 
 public slots:
     void accept() override;
@@ -67,6 +70,7 @@ private:
     // The record did not match its counts or the project's languages: OK
     // stores the repaired form even when nothing was edited.
     bool m_repair = false;
+    bool m_changed = false;
     QByteArray m_opened; // shownBytes() as the dialog opened
 
     QTabWidget* m_tabs = nullptr;

@@ -60,6 +60,7 @@ TrendPlotDialog::TrendPlotDialog(Form form, QGraphicsItem* item, QWidget* parent
         m_scene->addPixmap(picture.scaled(110, 110, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 
     auto* control = dynamic_cast<TrendPlotItem*>(item);
+    m_opened = control;
     if (trend)
         genPage->loadTrendChart(control);
     else
@@ -121,7 +122,6 @@ void TrendPlotDialog::acceptForm()
         // The trend chart's X axis counts sample points and is not checked.
         if (!checkAxis(control->axis.yMin, control->axis.yMax))
             return;
-        TrendFrames::buildTrendChart(control, quint32(QDateTime::currentMSecsSinceEpoch()));
     } else {
         if (!security->save())
             return;
@@ -129,7 +129,20 @@ void TrendPlotDialog::acceptForm()
         if (!checkAxis(control->axis.xMin, control->axis.xMax)
             || !checkAxis(control->axis.yMin, control->axis.yMax))
             return;
-        TrendFrames::buildXYTrendChart(control, quint32(QDateTime::currentMSecsSinceEpoch()));
     }
+    // A frame built anew draws other random sample curves: with no setting
+    // changed the control stays as it was.
+    if (m_opened && control->sameSettings(*m_opened)) {
+        if (auto* same = dynamic_cast<TrendPlotItem*>(m_opened->Clone())) {
+            m_result.reset(same);
+            QDialog::accept();
+            return;
+        }
+    }
+    const quint32 seed = quint32(QDateTime::currentMSecsSinceEpoch());
+    if (trend)
+        TrendFrames::buildTrendChart(control, seed);
+    else
+        TrendFrames::buildXYTrendChart(control, seed);
     QDialog::accept();
 }

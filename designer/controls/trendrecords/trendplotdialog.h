@@ -12,9 +12,10 @@ class TrendPlotItem;
 class XYTrendGenDlg;
 
 // The one plan of the trend chart and X-Y curve dialogs: the channel page,
-// the axis page and the permissions beside a fixed preview picture. Every
-// OK builds a new control from the pages and gives it its frame; the
-// edited control is only read.
+// the axis page and the permissions beside a fixed preview picture. An OK
+// that changed a setting builds a new control from the pages and gives it
+// its frame; one that changed none hands back a copy of the edited
+// control, which is only read.
 class TrendPlotDialog : public ControlPreviewDialog
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ private:
     bool checkAxis(double minimum, double maximum);
 
     Form m_form;
+    TrendPlotItem* m_opened = nullptr;
     QGraphicsScene* m_scene = nullptr;
     std::unique_ptr<TrendPlotItem> m_result;
 };

@@ -23,11 +23,27 @@ TrendPlotItem::TrendPlotItem()
 void TrendPlotItem::save(QDataStream& s)
 {
     QVisableItem::save(s);
+    writeSettings(s);
+}
+
+void TrendPlotItem::writeSettings(QDataStream& s) const
+{
     s << leftToRight << channelCount << dataType << triggerAddr << readAddr << clearAddr
       << sampleTime << samplePoints << showPoints << showLines << backColor << frameColor
       << bottomColor;
     TrendRecords::writePens(s, pens.mid(0, channelCount));
     TrendRecords::writeAxis(s, axis, TrendRecords::AxisForm::Base);
+}
+
+bool TrendPlotItem::sameSettings(const TrendPlotItem& other) const
+{
+    const auto bytes = [](const TrendPlotItem& item) {
+        QByteArray b;
+        QDataStream out(&b, QIODevice::WriteOnly);
+        item.writeSettings(out);
+        return b;
+    };
+    return m_security == other.m_security && bytes(*this) == bytes(other);
 }
 
 void TrendPlotItem::load(QDataStream& s)

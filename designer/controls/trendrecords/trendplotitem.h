@@ -16,6 +16,9 @@ public:
 
     void save(QDataStream& stream) override;
     void load(QDataStream& stream) override;
+    // Whether the two hold the same settings and permissions, whatever
+    // their children and geometry.
+    bool sameSettings(const TrendPlotItem& other) const;
     // The axis texts show whole again at the new size.
     void childrenScaled() override;
     QList<AddrInfo> addressRecords() override;
@@ -58,6 +61,8 @@ public:
     TrendAxisSettings axis;
 
 protected:
+    // The settings as the project block stores them after the group's part.
+    void writeSettings(QDataStream& stream) const;
     // Copies children, name and settings into a new control; null when it
     // got no children.
     QGraphicsItem* cloneInto(TrendPlotItem* copy);

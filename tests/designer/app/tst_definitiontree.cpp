@@ -2,9 +2,12 @@
 // the alarm and transfer nodes, the recipe and data-log commands, the
 // data-log scan of the controls and the start screen entry.
 #include "app/mainwindow.h"
+#include "app/projecttreecontroller.h"
+#include "base/projectstream.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "controls/historydata/historydataitem.h"
+#include "controls/recipetable/recipetableitem.h"
 #include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
@@ -26,6 +29,15 @@ QByteArray recordBytes(const SystemParameters* system)
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     writeSystemParameters(out, system);
+    return bytes;
+}
+
+QByteArray sceneBytes(ZudDrawScene* scene)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    writeScene(out, scene);
     return bytes;
 }
 
@@ -232,6 +244,49 @@ private slots:
         QCOMPARE(blank->languageCount, 1);
     }
 
+    // A recipe opened from the tree: an OK with nothing edited leaves the
+    // recipe display drawn from it as stored and the project unmodified; a
+    // renamed recipe is shown by the display under its new name.
+    void recipeOpenedFromTheTree_data()
+    {
+        QTest::addColumn<bool>("renamed");
+        QTest::newRow("nothing changed") << false;
+        QTest::newRow("renamed") << true;
+    }
+    void recipeOpenedFromTheTree()
+    {
+        QFETCH(bool, renamed);
+        MainWindow w;
+        project(w);
+        RecipeRecord recipe;
+        recipe.sRecipeName = QStringLiteral("first");
+        recipe.recipeNames = { QStringLiteral("RECIPE1") };
+        recipe.elementNames = { "RWI:1", "RWI:2", "RWI:3", "RWI:4" };
+        recipe.values = { { "0", "0", "0", "0" } };
+        w.session().systemParameters()->recipes = { recipe };
+        ZudDrawScene* scene = w.session().scenes().first();
+        auto* table = new RecipeTableItem;
+        table->attr.sRecipe = recipe.sRecipeName;
+        table->buildRecipeTableShape(QRectF(0, 0, 300, 200), w.session().systemParameters());
+        scene->addSceneItem(table, -1);
+        // Placed away from the scene's origin, as a click places it.
+        table->setPos(40, 30);
+        const QByteArray before = sceneBytes(scene);
+        w.session().markSaved();
+        Prompter::setDialogHandler([renamed](QDialog& d) {
+            if (renamed)
+                d.findChild<QLineEdit*>(QStringLiteral("sRecipeName"))->setText("second");
+            d.accept();
+            return d.result();
+        });
+        emit w.treeController()->requested(ProjectTreeController::Request::OpenRecipe, nullptr, 0);
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QCOMPARE(w.session().isModified(), renamed);
+        QCOMPARE(table->attr.sRecipe, renamed ? QString("second") : QString("first"));
+        if (!renamed)
+            QCOMPARE(sceneBytes(scene), before);
+    }
+
     // The start screen entry: an accepted dialog with a start picture makes
     // the start-up logo scene, its background that picture, and shows it; a
     // cancelled one changes nothing.
@@ -278,6 +333,53 @@ private slots:
         QCOMPARE(logo->m_backPicture, QString("logo"));
         QCOMPARE(logo->m_sceneRect, QRectF(0, 0, 800, 480));
         QCOMPARE(w.parts().mainView->scene(), logo);
+    }
+
+    // An accepted dialog on a start screen that exists: with its start
+    // settings as they were, the start screen keeps its set-up and the
+    // project is not modified; with another picture it takes that picture.
+    void startScreenEditedFromTheTree_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("nothing changed") << false;
+        QTest::newRow("another picture") << true;
+    }
+    void startScreenEditedFromTheTree()
+    {
+        QFETCH(bool, changed);
+        MainWindow w;
+        project(w);
+        ProjectSettings* settings = w.session().settings();
+        settings->sPanelModel = QStringLiteral("PW-070W");
+        settings->nStartMode = 1;
+        settings->nPictureSource = 4;
+        settings->sStartPicture = QStringLiteral("logo");
+        settings->startImages = { PicLibInfo { "logo", "logo.png", "PNG", 8, 8, "bytes" } };
+        auto* logo = new ZudDrawScene;
+        logo->m_name = QStringLiteral("Start");
+        logo->m_sceneKind = 3;
+        logo->m_backPictureSource = 4;
+        logo->m_backPicture = QStringLiteral("logo");
+        logo->m_slideDistance = 50;
+        w.session().setLogoScene(logo);
+        w.session().markSaved();
+        Prompter::setDialogHandler([settings, changed](QDialog& d) {
+            if (d.objectName() != QLatin1String("MidifyLogo"))
+                return int(QDialog::Rejected);
+            if (changed) {
+                settings->sStartPicture = QStringLiteral("other");
+                settings->startImages
+                    = { PicLibInfo { "other", "other.png", "PNG", 8, 8, "other bytes" } };
+            }
+            return int(QDialog::Accepted);
+        });
+        QVERIFY(QMetaObject::invokeMethod(&w, "tree_modifylogoscreen"));
+        QCOMPARE(w.session().logoScene(), logo);
+        QCOMPARE(w.session().isModified(), changed);
+        QCOMPARE(logo->m_backPicture, changed ? QString("other") : QString("logo"));
+        QCOMPARE(logo->m_backMode, changed ? 1 : 0);
+        if (!changed)
+            QCOMPARE(logo->m_slideDistance, 50);
     }
 
 private:
