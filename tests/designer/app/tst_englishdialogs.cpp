@@ -33,6 +33,7 @@
 #include "macros/finddialog.h"
 #include "macros/globalscriptdlg.h"
 #include "macros/scriptfun.h"
+#include "macros/scriptrecord.h"
 #include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
 #include "plc/serialdrivercatalogue.h"
@@ -1497,6 +1498,27 @@ void englishProject(MainWindow& w, bool english = true)
     system->recipes.last().sRecipeName = QStringLiteral("R1");
     system->dataLogs.append(DataLogRecord());
     system->dataLogs.last().sHisdatalogName = QStringLiteral("Log1");
+    // A row in each list of the project's records that the dialogs show.
+    // What the user named or typed (names, texts, addresses) carries a digit
+    // or is one of the names kept, and so passes in either interface
+    // language: a word of the interface's own in a list is held to the
+    // language as every other.
+    DataLogItem sampled;
+    sampled.sAddrName = QStringLiteral("LW10");
+    system->dataLogs.last().items.append(sampled);
+    system->bitAlarms.nReadLen = 2;
+    system->bitAlarms.messages = { { 1, QStringLiteral("A1") }, { 1, QStringLiteral("A2") } };
+    system->dataTransfers.append(DataTransferRecord());
+    ScriptRecord macro;
+    macro.name = QStringLiteral("M1");
+    macro.setText(ScriptRecord::macroSkeleton());
+    w.session().scripts().append(macro);
+    GlobalMacroInfo global;
+    global.sScript = macro.name;
+    settings->globalMacros.append(global);
+    InitMacroInfo init;
+    init.sScript = macro.name;
+    settings->initMacros.append(init);
     w.session().setOpen(true);
     // The tree's rebuild after a project is read is one of the window's own slots.
     QVERIFY(QMetaObject::invokeMethod(&w, "openPro_reTreeCtl"));
