@@ -2,8 +2,10 @@
 // project with a Modbus, an S7-200 and an MX series connection, in the
 // English interface: no Chinese character may show, but in texts the project
 // itself holds and in the few the English interface keeps in Chinese; and on
-// every page every label, button, group box title and combo box item shown
-// fits its widget and what holds it, and no two texts overlap. The walks
+// every page every label, button, group box title and combo box item shown,
+// every header section and every item of every list, table and tree (each
+// column of every row, shown or scrolled to or below a closed row) fits its
+// widget and what holds it, and no two texts overlap. The walks
 // choose every item of every combo box and press every radio button and
 // check box, and look at the pages and groups a choice shows; the palette's
 // dialogs and, in the Chinese interface, all of them are walked again at
@@ -2606,6 +2608,16 @@ private:
                 m_found << QStringLiteral("message pane: ") + row->text();
         }
         QVERIFY2(!w.build().archiveMd5().isEmpty(), "the compile wrote no download package");
+        // The window's own views after the compile, shown: the pane's rows
+        // and the project tree's nodes, each whole in its column.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ViewCounts window;
+        for (const QString& f : cutItemTexts(w, window, nullptr))
+            m_cut << QStringLiteral("main window: ") + f;
+        QVERIFY(window.views >= 2 && window.items > 0);
+        w.hide();
         // With the packages compiled the download opens its dialog at once.
         for (QAction* command : { w.form().action_USBdownload, w.form().action_upload,
                  w.form().action_upgrade, w.form().action_upgrade2, w.form().actionCompress }) {
