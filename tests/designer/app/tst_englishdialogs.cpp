@@ -1471,6 +1471,8 @@ void englishProject(MainWindow& w, bool english = true)
     }
     ProjectSettings* settings = w.session().settings();
     settings->sComPorts = QStringLiteral("COM1/COM2");
+    // A panel model: the data log's items take their room from it.
+    settings->sPanelModel = QStringLiteral("PW-070W");
     // A Modbus connection and one of each protocol whose areas hold 32-bit
     // values, with their drivers of the catalogue.
     const auto protocol = [&w](const char* name, const char* maker, const char* model) {
