@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
@@ -76,7 +77,9 @@ MacroEdit::MacroEdit(const MacroEditContext& context, const QString& recordName,
     treeTabs = new QTabWidget(this);
     treeTabs->setMinimumWidth(160);
     macroTree = new QTreeWidget(this);
+    macroTree->setObjectName(QStringLiteral("macroTree"));
     funcLibTree = new QTreeWidget(this);
+    funcLibTree->setObjectName(QStringLiteral("funcLibTree"));
     outputTabs = new QTabWidget(this);
     editor = new QsciScintillaEx(this);
     createToolBar();
@@ -100,6 +103,7 @@ MacroEdit::MacroEdit(const MacroEditContext& context, const QString& recordName,
     outputText = new QPlainTextEdit(this);
     outputText->setReadOnly(true);
     varTable = new QTableWidget(this);
+    varTable->setObjectName(QStringLiteral("varTable"));
     setupVariableTable();
     outputTabs->addTab(outputText, pick("information output", "信息输出"));
     outputTabs->addTab(varTable, pick("Variable set", "变量设定"));
@@ -246,6 +250,9 @@ void MacroEdit::loadMacroTree()
 {
     macroTree->setColumnCount(1);
     macroTree->setHeaderLabel(pick("Macro", "宏指令"));
+    // A macro's name may be wider than the pane.
+    macroTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    macroTree->header()->setStretchLastSection(false);
     macroRootItem = new QTreeWidgetItem(macroTree, { pick("Macro", "宏") });
     currentItem = nullptr;
     if (m_macroName.isEmpty() && !m_context.records->isEmpty())

@@ -8,6 +8,7 @@
 #include "macros/qsciscintillaex.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -18,6 +19,10 @@ void MacroEdit::initFuncTree()
 {
     funcLibTree->setColumnCount(1);
     funcLibTree->setHeaderLabel(pick("Function", "系统函数"));
+    // The longest names are wider than the pane: the column takes them
+    // whole and the pane scrolls.
+    funcLibTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    funcLibTree->header()->setStretchLastSection(false);
     m_funLibNode = new QTreeWidgetItem(funcLibTree, { pick("Function Library", "函数库") });
     for (const FuncLibEntry& e : funcLibEntries(FuncLibEntry::FunLib)) {
         auto* item = new QTreeWidgetItem(m_funLibNode, { QLatin1String(e.name) });

@@ -214,7 +214,7 @@ Display</translation>
         <source>动态
 报警条</source>
         <translation>Dynamic 
-Alarm bar</translation>
+Alarm Bar</translation>
     </message>
     <message>
         <source>动态报警</source>

@@ -27,7 +27,7 @@ ControlKind alarmBarKind()
     ControlKind kind;
     kind.code = ItemIds::KindAlarmBar;
     kind.panelText = true;
-    kind.englishName = "Dynmic Alarm";
+    kind.englishName = "Dynamic Alarm";
     kind.chineseName = "动态报警条";
     kind.create = [] { return new AlarmBar; };
     kind.createCommand.precondition
@@ -56,7 +56,7 @@ ControlKind alarmBarKind()
     kind.palette.buttonOrder = 60;
     kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/dynamicalarmbar.svg";
     kind.palette.buttonTip = { "Alarm \nList", "动态报警条" };
-    kind.palette.caption = { "Dynamic \nAlarm bar", "动态\n报警条" };
+    kind.palette.caption = { "Dynamic \nAlarm Bar", "动态\n报警条" };
     kind.palette.actionName = "action_dynamicarlarm";
     kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/dynamicalarmbar.svg";
     kind.palette.text = { "Alarm \nList", "动态报警条" };

@@ -36,13 +36,25 @@ QString noUse()
     return pick("No Use", "未使用");
 }
 
+bool isNoUse(const QString& name)
+{
+    return name == QLatin1String("No Use") || name == QStringLiteral("未使用");
+}
+
 // The combo index of a stored screen name; the "No Use" word of either
 // interface language is the first item.
 int screenIndex(const QComboBox* box, const QString& name)
 {
-    if (name == QLatin1String("No Use") || name == QStringLiteral("未使用"))
+    if (isNoUse(name))
         return 0;
     return box->findText(name, Qt::MatchExactly);
+}
+
+// A screen name as the table shows it: the "No Use" word stored in either
+// interface language shows in the one in force; the stored word is kept.
+QString shownScreen(const QString& name)
+{
+    return isNoUse(name) ? noUse() : name;
 }
 
 QVector<BitAlarmRow> freshAlarm(int languages)
@@ -238,8 +250,8 @@ void BitAlarmDialog::syncTableRows()
         for (int c : { MessageColumn, JumpColumn, BackColumn })
             if (!m_table->item(r, c))
                 m_table->setItem(r, c, new QTableWidgetItem);
-        m_table->item(r, JumpColumn)->setText(m_jumpScreens.value(r));
-        m_table->item(r, BackColumn)->setText(m_backScreens.value(r));
+        m_table->item(r, JumpColumn)->setText(shownScreen(m_jumpScreens.value(r)));
+        m_table->item(r, BackColumn)->setText(shownScreen(m_backScreens.value(r)));
     }
     refreshAddressColumn();
     refreshLanguageColumns();

@@ -22,7 +22,9 @@ DropDownEntry DropDownEntry::numbered(int p)
     DropDownEntry e;
     e.nIndex = p;
     e.sData = QString::number(p);
-    e.sItemTexts = { QStringLiteral("state_") + QString::number(p) };
+    // A text of the designer's until the user writes one: in the interface
+    // language, as the other kinds' state texts are.
+    e.sItemTexts = { UiLanguage::pick("state_", "状态") + QString::number(p) };
     return e;
 }
 

@@ -18,7 +18,8 @@ struct DropDownEntry
     QStringList sItemTexts;
 
     bool operator==(const DropDownEntry& o) const;
-    // The default entry at position p: value p, text "state_p".
+    // The default entry at position p: value p, text "state_p" ("状态p" in
+    // the Chinese interface).
     static DropDownEntry numbered(int p);
 };
 

@@ -1,6 +1,6 @@
 #include "controls/dropdown/dropdownvalues.h"
 
-#include "base/gb2312.h"
+#include "base/textbytesvalidator.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -74,9 +74,11 @@ bool accepts(int dataType, const QString& text)
     return v >= r.low && v <= r.high && holdsExactly(v);
 }
 
+// Counted as the compile stores the text: a character the panel has no
+// code for takes the one byte of its "?".
 bool textFits(const QString& text)
 {
-    return Gb2312::encode(text).size() <= kMaxTextBytes;
+    return TextBytesValidator::bytesOf(text) <= kMaxTextBytes;
 }
 
 } // namespace DropDownValues

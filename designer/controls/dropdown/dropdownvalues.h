@@ -12,7 +12,7 @@ namespace DropDownValues {
 // float value must survive the float to its fourth decimal.
 bool accepts(int dataType, const QString& text);
 
-// The panel shows 15 bytes of a display text in its encoding.
+// The panel shows 15 bytes of a display text in its code page.
 constexpr int kMaxTextBytes = 15;
 bool textFits(const QString& text);
 

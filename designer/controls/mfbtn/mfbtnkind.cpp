@@ -42,7 +42,7 @@ ControlKind mfBtnKind()
 {
     ControlKind kind;
     kind.code = ItemIds::KindMfBtn;
-    kind.englishName = "MultiFunction Button";
+    kind.englishName = "Multi-Function Button";
     kind.chineseName = "多功能按钮";
     kind.create = [] { return new MfBtnItem; };
     kind.afterProjectLoad = AfterLoad::Loaded;

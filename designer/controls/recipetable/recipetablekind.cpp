@@ -75,7 +75,7 @@ ControlKind recipeTableKind()
     kind.palette.buttonName = "btn__recipetable";
     kind.palette.buttonOrder = 150;
     kind.palette.buttonIcon = ":/standardtool/images/picture/blue24_ico/Recipe view.svg";
-    kind.palette.caption = { "Recipe \ndisplay", "配方\n显示器" };
+    kind.palette.caption = { "Recipe \nDisplay", "配方\n显示器" };
     kind.palette.actionName = "action_recipetable";
     kind.palette.actionIcon = ":/standardtool/images/picture/blue24_ico/Recipe view.svg";
     kind.palette.text = { "Recipe Data Display", "配方数据显示器" };

@@ -50,7 +50,7 @@ ControlKind slideSwitchKind()
     kind.palette.buttonName = "btn_slider";
     kind.palette.buttonOrder = 200;
     kind.palette.buttonIcon = ":/standardtool/images/picture/blue24_ico/slideSwitch.svg";
-    kind.palette.caption = { "Slide switch", "滑动开关" };
+    kind.palette.caption = { "Slide Switch", "滑动开关" };
     kind.palette.actionName = "action_Slider";
     kind.palette.actionIcon = ":/standardtool/images/picture/blue24_ico/slideSwitch.svg";
     kind.palette.text = { "Slider Analogue Switch", "滑块模拟量开关" };

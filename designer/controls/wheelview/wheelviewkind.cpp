@@ -83,7 +83,7 @@ ControlKind wheelViewKind()
     kind.palette.buttonName = "btn_wheelview";
     kind.palette.buttonOrder = 220;
     kind.palette.buttonIcon = ":/blue_24.ico/images/picture/blue24_ico/wheelView.svg";
-    kind.palette.caption = { "wheel", "滚轮" };
+    kind.palette.caption = { "Wheel", "滚轮" };
     kind.palette.actionName = "action_wheelView";
     kind.palette.actionIcon = ":/blue_24.ico/images/picture/blue24_ico/wheelView.svg";
     kind.palette.text = { "wheel", "滚轮" };

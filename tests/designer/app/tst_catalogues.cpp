@@ -3,6 +3,8 @@
 // with two translations, and every form the English interface translates
 // present with at least one message; every English text spelled right, in
 // the catalogues and where the code gives a text in both languages.
+#include "items/controlkind.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
@@ -211,6 +213,49 @@ private slots:
         for (const QString& w : unknownWords(where.keys(), kKeptWords + names))
             faults << QStringLiteral("\"%1\" in %2").arg(w, where.value(w));
         QVERIFY(texts.size() > 1000);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The English names and palette texts every control kind gives: its
+    // name shown for a selected control and in the compile's messages, its
+    // tool box caption and tip, its menu entry's texts; each spelled right,
+    // and each word of a caption, a title under its icon, begun in capitals.
+    void everyKindTextIsSpelledRight()
+    {
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]+(?:'[a-z]+)?"));
+        QMap<QString, QString> where;
+        QStringList faults;
+        int kinds = 0;
+        for (int code : ControlKinds::codes()) {
+            const ControlKind* kind = ControlKinds::find(code);
+            if (!kind)
+                continue;
+            ++kinds;
+            const PaletteEntry& p = kind->palette;
+            QStringList texts;
+            for (const char* t : { kind->englishName, p.buttonTip.english, p.caption.english,
+                     p.text.english, p.iconText.english, p.toolTip.english, p.statusTip.english,
+                     p.whatsThis.english }) {
+                if (t)
+                    texts << QString::fromUtf8(t);
+            }
+            for (const QString& text : std::as_const(texts)) {
+                for (auto it = word.globalMatch(text); it.hasNext();)
+                    where.insert(
+                        it.next().captured(), QStringLiteral("kind %1: %2").arg(code).arg(text));
+            }
+            if (p.caption.english) {
+                const QString caption = QString::fromUtf8(p.caption.english);
+                for (auto it = word.globalMatch(caption); it.hasNext();) {
+                    if (it.next().captured().at(0).isLower())
+                        faults << QStringLiteral("kind %1 caption: %2").arg(code).arg(caption);
+                }
+            }
+        }
+        for (const QString& w : unknownWords(where.keys(), kKeptWords))
+            faults << QStringLiteral("\"%1\" in %2").arg(w, where.value(w));
+        QVERIFY(kinds > 20);
+        faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 

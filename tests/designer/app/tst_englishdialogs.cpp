@@ -2,8 +2,10 @@
 // project with a Modbus, an S7-200 and an MX series connection, in the
 // English interface: no Chinese character may show, but in texts the project
 // itself holds and in the few the English interface keeps in Chinese; and on
-// every page every label, button, group box title and combo box item shown
-// fits its widget and what holds it, and no two texts overlap. The walks
+// every page every label, button, group box title and combo box item shown,
+// every header section and every item of every list, table and tree (each
+// column of every row, shown or scrolled to or below a closed row) fits its
+// widget and what holds it, and no two texts overlap. The walks
 // choose every item of every combo box and press every radio button and
 // check box, and look at the pages and groups a choice shows; the palette's
 // dialogs and, in the Chinese interface, all of them are walked again at
@@ -33,6 +35,7 @@
 #include "macros/finddialog.h"
 #include "macros/globalscriptdlg.h"
 #include "macros/scriptfun.h"
+#include "macros/scriptrecord.h"
 #include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
 #include "plc/serialdrivercatalogue.h"
@@ -57,6 +60,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -67,17 +71,21 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -161,6 +169,61 @@ bool foreign(const QString& text)
     return bEnglishUi ? shownChinese(text) : shownEnglish(text);
 }
 
+// Whether a person reads the items of a view: not a header's, nor those of
+// the list a combo box or a completer pops up (the combo box check holds
+// them).
+bool readsItems(QAbstractItemView* view)
+{
+    if (qobject_cast<QHeaderView*>(view) || view->isWindow())
+        return false;
+    for (QObject* p = view->parent(); p; p = p->parent()) {
+        if (qobject_cast<QComboBox*>(p))
+            return false;
+    }
+    return true;
+}
+
+// An item of a view: one column of one row, with how deep in a tree it
+// stands.
+struct ViewItem
+{
+    QModelIndex index;
+    int depth = 0;
+};
+
+// Every item a view shows, scrolled to or expanded to: each column it
+// shows of every row it does not hide, below its root, and in a tree the
+// rows below each row however deep.
+QList<ViewItem> viewItems(QAbstractItemView* view)
+{
+    QList<ViewItem> items;
+    QAbstractItemModel* model = view->model();
+    if (!model)
+        return items;
+    auto* tree = qobject_cast<QTreeView*>(view);
+    auto* table = qobject_cast<QTableView*>(view);
+    auto* list = qobject_cast<QListView*>(view);
+    const std::function<void(const QModelIndex&, int)> below
+        = [&](const QModelIndex& parent, int depth) {
+              for (int r = 0; r < model->rowCount(parent); ++r) {
+                  if ((tree && tree->isRowHidden(r, parent)) || (table && table->isRowHidden(r))
+                      || (list && list->isRowHidden(r)))
+                      continue;
+                  for (int c = 0; c < model->columnCount(parent); ++c) {
+                      if ((list && c != list->modelColumn()) || (tree && tree->isColumnHidden(c))
+                          || (table && table->isColumnHidden(c)))
+                          continue;
+                      items.append({ model->index(r, c, parent), depth });
+                  }
+                  const QModelIndex first = model->index(r, 0, parent);
+                  if (tree && model->hasChildren(first))
+                      below(first, depth + 1);
+              }
+          };
+    below(view->rootIndex(), 0);
+    return items;
+}
+
 // The texts a person reads on a dialog, each with where it stands: its
 // title, labels, buttons, group titles, tab texts, every item of every combo
 // box and list, and the headers of its tables and trees.
@@ -208,9 +271,12 @@ QList<std::pair<QString, QString>> readTexts(QWidget& dialog)
                     model->headerData(i, w->orientation()).toString());
         }
     }
-    for (QListWidget* w : dialog.findChildren<QListWidget*>()) {
-        for (int i = 0; i < w->count(); ++i)
-            add(w->objectName(), w->item(i)->text());
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+        if (!readsItems(view))
+            continue;
+        for (const ViewItem& item : viewItems(view))
+            add(view->objectName() + QStringLiteral(" item"),
+                view->model()->data(item.index, Qt::DisplayRole).toString());
     }
     return texts;
 }
@@ -222,9 +288,13 @@ QStringList foreignTexts(QWidget& dialog, bool english)
     // The drivers' and the panel series' names are the catalogues' own.
     static const QStringList names { QStringLiteral("combo_protocol"),
         QStringLiteral("comboBox_HMISeries"), QStringLiteral("modelSelection_comboBox") };
+    // The macro language's functions go by their names in either interface.
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     QStringList found;
     for (const auto& [where, text] : readTexts(dialog)) {
         if (!english && names.contains(where))
+            continue;
+        if (where == QLatin1String("funcLibTree item") && text.contains(identifier))
             continue;
         if (english ? shownChinese(text) : shownEnglish(text))
             found << where + QStringLiteral(": ") + text;
@@ -475,13 +545,14 @@ QStringList cutTexts(QWidget& dialog)
     return found;
 }
 
-// How many header sections, list items, tabs, read-only fields and
-// previews a walk held to their room: a walk that met none of a sort
-// checked nothing of it.
+// How many header sections, item views and their items, tabs, read-only
+// fields and previews a walk held to their room: a walk that met none of a
+// sort checked nothing of it.
 struct ViewCounts
 {
     int headers = 0;
-    int listItems = 0;
+    int views = 0;
+    int items = 0;
     int tabs = 0;
     int fields = 0;
     int previews = 0;
@@ -489,7 +560,8 @@ struct ViewCounts
     ViewCounts& operator+=(const ViewCounts& o)
     {
         headers += o.headers;
-        listItems += o.listItems;
+        views += o.views;
+        items += o.items;
         tabs += o.tabs;
         fields += o.fields;
         previews += o.previews;
@@ -497,12 +569,169 @@ struct ViewCounts
     }
 };
 
+QString widgetPath(QWidget* w, QWidget& dialog);
+
+// What the walk of one dialog has held to their room: the views and the
+// items it counted, and each view as it stood (its widths and its texts),
+// which it need not measure again.
+struct ItemMemo
+{
+    QSet<QString> views;
+    QSet<QString> items;
+    QSet<QByteArray> looks;
+};
+
+// The option a view hands its delegate, which only the view's own class
+// may make.
+struct ViewOption : QAbstractItemView
+{
+    static QStyleOptionViewItem of(const QAbstractItemView* view)
+    {
+        QStyleOptionViewItem option;
+        (view->*(&ViewOption::initViewItemOption))(&option);
+        return option;
+    }
+};
+
+bool wrapsWords(const QAbstractItemView* view)
+{
+    if (auto* table = qobject_cast<const QTableView*>(view))
+        return table->wordWrap();
+    if (auto* tree = qobject_cast<const QTreeView*>(view))
+        return tree->wordWrap();
+    if (auto* list = qobject_cast<const QListView*>(view))
+        return list->wordWrap();
+    return false;
+}
+
+// The room of an item: its column less the indentation of its depth in a
+// tree, a list's viewport (in a grid its cell), and the height of its row
+// (0 where the view lays out no such row yet: a row below a closed one).
+QSize itemRoom(QAbstractItemView* view, const ViewItem& item)
+{
+    const QModelIndex& index = item.index;
+    const QRect laid = view->visualRect(index);
+    if (auto* table = qobject_cast<QTableView*>(view))
+        return { table->columnWidth(index.column()), table->rowHeight(index.row()) };
+    if (auto* tree = qobject_cast<QTreeView*>(view)) {
+        int width = tree->columnWidth(index.column());
+        if (index.column() == tree->treePosition())
+            width -= tree->indentation() * (item.depth + (tree->rootIsDecorated() ? 1 : 0));
+        return { width, laid.isValid() ? laid.height() : 0 };
+    }
+    if (auto* list = qobject_cast<QListView*>(view)) {
+        if (list->viewMode() == QListView::ListMode && list->flow() == QListView::TopToBottom)
+            return { list->viewport()->width() - 2 * list->spacing(),
+                laid.isValid() ? laid.height() : 0 };
+        if (list->gridSize().isValid())
+            return list->gridSize();
+    }
+    return laid.size();
+}
+
+// The items of the views shown that their room cuts: what the item's
+// delegate asks for (its text on one line, its icon, its check box and
+// their margins) wider than the room, unless the view wraps its words and
+// the text wrapped fits its row; a text higher than its row. A view whose
+// model gives a text the walk cannot read is told too. Each view counts
+// once, and each of its items once, however many states show it.
+QStringList cutItemTexts(QWidget& dialog, ViewCounts& n, ItemMemo* memo)
+{
+    ItemMemo none;
+    ItemMemo& m = memo ? *memo : none;
+    QStringList found;
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible() || !readsItems(view))
+            continue;
+        // A tree shows its rows as its user opens them all: a column sized
+        // to its contents grows with them.
+        if (auto* tree = qobject_cast<QTreeView*>(view)) {
+            tree->expandAll();
+            QMetaObject::invokeMethod(tree->header(), "resizeSections");
+        }
+        const QString path = widgetPath(view, dialog);
+        if (!m.views.contains(path)) {
+            m.views.insert(path);
+            ++n.views;
+        }
+        const QList<ViewItem> items = viewItems(view);
+        QAbstractItemModel* model = view->model();
+        // The view as it stands: a state that shows it so again is not
+        // measured again.
+        QByteArray look = path.toUtf8();
+        look += QByteArray::number(view->viewport()->width());
+        for (const ViewItem& item : items) {
+            const QSize room = itemRoom(view, item);
+            look += '\n' + QByteArray::number(room.width()) + ','
+                + QByteArray::number(room.height()) + ','
+                + model->data(item.index, Qt::DisplayRole).toString().toUtf8();
+        }
+        look = QCryptographicHash::hash(look, QCryptographicHash::Md5);
+        if (m.looks.contains(look))
+            continue;
+        m.looks.insert(look);
+        QStyleOptionViewItem option = ViewOption::of(view);
+        for (const ViewItem& item : items) {
+            const QModelIndex& index = item.index;
+            const QString where = QStringLiteral("%1 item at row %2, column %3")
+                                      .arg(view->objectName())
+                                      .arg(index.row())
+                                      .arg(index.column());
+            const QVariant data = model->data(index, Qt::DisplayRole);
+            if (data.isValid() && !data.canConvert<QString>()) {
+                found << QStringLiteral("%1 holds a %2 that the walk cannot read")
+                             .arg(where, QLatin1String(data.typeName()));
+                continue;
+            }
+            const QString text = data.toString();
+            // A widget placed over the item shows instead of it, and is
+            // looked at itself.
+            if (text.trimmed().isEmpty() || view->indexWidget(index))
+                continue;
+            QString key = path;
+            for (QModelIndex i = index; i.isValid(); i = i.parent())
+                key += QStringLiteral("/%1.%2").arg(i.row()).arg(i.column());
+            if (!m.items.contains(key)) {
+                m.items.insert(key);
+                ++n.items;
+            }
+            const QSize room = itemRoom(view, item);
+            QAbstractItemDelegate* delegate = view->itemDelegateForIndex(index);
+            option.rect = QRect();
+            QSize needed = delegate->sizeHint(option, index);
+            if (needed.width() > room.width() && wrapsWords(view) && room.height() > 0) {
+                option.rect = QRect(QPoint(), room);
+                needed = delegate->sizeHint(option, index);
+                if (needed.height() <= room.height())
+                    needed.setHeight(0);
+            } else {
+                // Only the text's own lines must fit a row's height: the
+                // delegate's margins may pass it.
+                QFont font = view->font();
+                if (const QVariant f = model->data(index, Qt::FontRole); f.isValid())
+                    font = qvariant_cast<QFont>(f).resolve(view->font());
+                needed.setHeight(textSize(QFontMetrics(font), text).height());
+            }
+            if (needed.width() > room.width()
+                || (room.height() > 0 && needed.height() > room.height()))
+                found << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+                             .arg(where, text)
+                             .arg(needed.width())
+                             .arg(needed.height())
+                             .arg(room.width())
+                             .arg(room.height());
+        }
+    }
+    return found;
+}
+
 // The texts of the views shown that their room cuts: a header section of a
-// table or tree narrower than its text, a list item wider than its list, a
+// table or tree narrower than its text, an item of a list, table or tree
+// that its column or its list cuts or elides (cutItemTexts), a
 // tab narrower than its text or out of its bar, a read-only field (a
 // preview of a text) narrower than what it shows, and a preview that shows
 // a scroll bar or does not show its whole scene.
-QStringList cutViewTexts(QWidget& dialog, ViewCounts* counts = nullptr)
+QStringList cutViewTexts(QWidget& dialog, ViewCounts* counts = nullptr, ItemMemo* memo = nullptr)
 {
     ViewCounts none;
     ViewCounts& n = counts ? *counts : none;
@@ -529,25 +758,7 @@ QStringList cutViewTexts(QWidget& dialog, ViewCounts* counts = nullptr)
                              .arg(room);
         }
     }
-    for (QListWidget* list : dialog.findChildren<QListWidget*>()) {
-        if (!list->isVisible() || list->viewMode() != QListView::ListMode)
-            continue;
-        const QFontMetrics metrics(list->font());
-        const int room = list->viewport()->width();
-        for (int i = 0; i < list->count(); ++i) {
-            const QListWidgetItem* item = list->item(i);
-            int needed = metrics.horizontalAdvance(item->text()) + 6;
-            if (!item->icon().isNull())
-                needed += list->iconSize().width() + 4;
-            if (!item->text().trimmed().isEmpty())
-                ++n.listItems;
-            if (!item->text().trimmed().isEmpty() && needed > room)
-                found << QStringLiteral("%1 item \"%2\" needs %3, has %4")
-                             .arg(list->objectName(), item->text())
-                             .arg(needed)
-                             .arg(room);
-        }
-    }
+    found << cutItemTexts(dialog, n, memo);
     for (QTabBar* bar : dialog.findChildren<QTabBar*>()) {
         if (!bar->isVisible())
             continue;
@@ -871,7 +1082,7 @@ private:
             return;
         m_states.insert(now);
         ++states;
-        for (const QString& f : cutTexts(m_dialog) + cutViewTexts(m_dialog, &counts))
+        for (const QString& f : cutTexts(m_dialog) + cutViewTexts(m_dialog, &counts, &m_items))
             note(f);
         for (const QString& f : offScreen(m_dialog))
             note(f);
@@ -1094,6 +1305,7 @@ private:
     QSet<QString> m_walked;
     QSet<QString> m_offered;
     QSet<QString> m_noted;
+    ItemMemo m_items;
 };
 
 // Each page of a dialog shown in turn, with every choice it offers.
@@ -1259,6 +1471,8 @@ void englishProject(MainWindow& w, bool english = true)
     }
     ProjectSettings* settings = w.session().settings();
     settings->sComPorts = QStringLiteral("COM1/COM2");
+    // A panel model: the data log's items take their room from it.
+    settings->sPanelModel = QStringLiteral("PW-070W");
     // A Modbus connection and one of each protocol whose areas hold 32-bit
     // values, with their drivers of the catalogue.
     const auto protocol = [&w](const char* name, const char* maker, const char* model) {
@@ -1288,6 +1502,27 @@ void englishProject(MainWindow& w, bool english = true)
     system->recipes.last().sRecipeName = QStringLiteral("R1");
     system->dataLogs.append(DataLogRecord());
     system->dataLogs.last().sHisdatalogName = QStringLiteral("Log1");
+    // A row in each list of the project's records that the dialogs show.
+    // What the user named or typed (names, texts, addresses) carries a digit
+    // or is one of the names kept, and so passes in either interface
+    // language: a word of the interface's own in a list is held to the
+    // language as every other.
+    DataLogItem sampled;
+    sampled.sAddrName = QStringLiteral("LW10");
+    system->dataLogs.last().items.append(sampled);
+    system->bitAlarms.nReadLen = 2;
+    system->bitAlarms.messages = { { 1, QStringLiteral("A1") }, { 1, QStringLiteral("A2") } };
+    system->dataTransfers.append(DataTransferRecord());
+    ScriptRecord macro;
+    macro.name = QStringLiteral("M1");
+    macro.setText(ScriptRecord::macroSkeleton());
+    w.session().scripts().append(macro);
+    GlobalMacroInfo global;
+    global.sScript = macro.name;
+    settings->globalMacros.append(global);
+    InitMacroInfo init;
+    init.sScript = macro.name;
+    settings->initMacros.append(init);
     w.session().setOpen(true);
     // The tree's rebuild after a project is read is one of the window's own slots.
     QVERIFY(QMetaObject::invokeMethod(&w, "openPro_reTreeCtl"));
@@ -1731,6 +1966,87 @@ private slots:
         QVERIFY2(foundOnly(found, reported), qPrintable(found.join('\n')));
     }
 
+    // The item check on one view of a small dialog, whose items are short
+    // but for one of "Monitor Addr:" (about 80 pixels): in a column or list
+    // of `width`, out of sight or below a closed row.
+    void itemsOfEveryViewAreHeldToTheirRoom_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("reported"); // empty: nothing
+        QTest::newRow("table cell that fits") << "table" << 200 << "";
+        QTest::newRow("table cell elided") << "table" << 50 << "item at row 1, column 1";
+        QTest::newRow("table cell far below the rows shown")
+            << "long table" << 50 << "item at row 39, column 1";
+        QTest::newRow("wrapped cell in a row high enough") << "wrapping table" << 70 << "";
+        QTest::newRow("word wider than its wrapped cell")
+            << "wrapping table" << 40 << "item at row 0, column 0";
+        QTest::newRow("tree row that fits") << "tree" << 200 << "";
+        QTest::newRow("row below a closed one, cut by its indentation")
+            << "tree" << 110 << "item at row 0, column 0";
+        QTest::newRow("second column of a tree") << "two column tree" << 50 << "column 1";
+        QTest::newRow("list of a model") << "model list" << 50 << "item at row 2, column 0";
+        QTest::newRow("list of a model that fits") << "model list" << 200 << "";
+        QTest::newRow("model the walk cannot read") << "unreadable" << 200 << "cannot read";
+    }
+    void itemsOfEveryViewAreHeldToTheirRoom()
+    {
+        QFETCH(QString, view);
+        QFETCH(int, width);
+        QFETCH(QString, reported);
+        QDialog dialog;
+        dialog.resize(500, 200);
+        const QString text = QStringLiteral("Monitor Addr:");
+        QAbstractItemView* w = nullptr;
+        if (view.endsWith(QLatin1String("table"))) {
+            const int rows = view == QLatin1String("long table") ? 40 : 2;
+            auto* table = new QTableWidget(rows, 2, &dialog);
+            table->setWordWrap(view == QLatin1String("wrapping table"));
+            for (int r = 0; r < rows; ++r) {
+                table->setItem(r, 0, new QTableWidgetItem(QStringLiteral("A")));
+                table->setItem(r, 1, new QTableWidgetItem(QStringLiteral("B")));
+            }
+            if (table->wordWrap()) {
+                table->item(0, 0)->setText(text);
+                table->setRowHeight(0, 3 * table->fontMetrics().height());
+            } else {
+                table->item(rows - 1, 1)->setText(text);
+            }
+            table->setColumnWidth(0, width);
+            table->setColumnWidth(1, width);
+            w = table;
+        } else if (view.endsWith(QLatin1String("tree"))) {
+            auto* tree = new QTreeWidget(&dialog);
+            const bool two = view == QLatin1String("two column tree");
+            tree->setColumnCount(two ? 2 : 1);
+            tree->setRootIsDecorated(false);
+            tree->setIndentation(40);
+            tree->header()->setStretchLastSection(false);
+            auto* top = new QTreeWidgetItem(tree, { QStringLiteral("Box"), QStringLiteral("B") });
+            new QTreeWidgetItem(top, { two ? QString() : text, two ? text : QString() });
+            tree->setColumnWidth(0, width);
+            tree->setColumnWidth(1, width);
+            w = tree;
+        } else {
+            auto* model = new QStandardItemModel(&dialog);
+            for (const QString& t : { QStringLiteral("A"), QStringLiteral("B"), text })
+                model->appendRow(new QStandardItem(t));
+            if (view == QLatin1String("unreadable"))
+                model->item(1)->setData(QVariant::fromValue(QPointF(1, 2)), Qt::DisplayRole);
+            auto* list = new QListView(&dialog);
+            list->setModel(model);
+            w = list;
+        }
+        w->setGeometry(10, 10, view.endsWith(QLatin1String("list")) ? width : 480, 90);
+        const QStringList found = cutTextsOnEveryPage(dialog);
+        QVERIFY2(foundOnly(found, reported), qPrintable(found.join('\n')));
+        // The items are read for the language check too.
+        bool read = false;
+        for (const auto& [where, shown] : readTexts(dialog))
+            read = read || shown == text;
+        QVERIFY(read);
+    }
+
     // The language check of the Chinese interface, on single texts.
     void englishInTheChineseInterfaceIsFound_data()
     {
@@ -2094,10 +2410,10 @@ private:
             found << QStringLiteral("at 1.5: ") + text;
         found << unscaledWidgets(one, m_placements);
         m_cut = found;
-        qInfo("%d states of the dialogs looked at; %d header sections, %d list items, %d tabs, "
-              "%d read-only fields and %d previews held to their room",
-            m_states, m_views.headers, m_views.listItems, m_views.tabs, m_views.fields,
-            m_views.previews);
+        qInfo("%d dialogs shown, %d states of them looked at; %d header sections, %d items of "
+              "%d item views, %d tabs, %d read-only fields and %d previews held to their room",
+            int(m_shown.size()), m_states, m_views.headers, m_views.items, m_views.views,
+            m_views.tabs, m_views.fields, m_views.previews);
     }
 
     // A walk of many dialogs that met no header, list item, tab or preview
@@ -2105,7 +2421,8 @@ private:
     void metEverySortOfView()
     {
         QVERIFY2(m_views.headers > 0, "no header section walked");
-        QVERIFY2(m_views.listItems > 0, "no list item walked");
+        QVERIFY2(m_views.views > 0, "no item view walked");
+        QVERIFY2(m_views.items > 0, "no item of a view walked");
         QVERIFY2(m_views.tabs > 0, "no tab walked");
         QVERIFY2(m_views.previews > 0, "no preview walked");
     }
@@ -2293,6 +2610,16 @@ private:
                 m_found << QStringLiteral("message pane: ") + row->text();
         }
         QVERIFY2(!w.build().archiveMd5().isEmpty(), "the compile wrote no download package");
+        // The window's own views after the compile, shown: the pane's rows
+        // and the project tree's nodes, each whole in its column.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ViewCounts window;
+        for (const QString& f : cutItemTexts(w, window, nullptr))
+            m_cut << QStringLiteral("main window: ") + f;
+        QVERIFY(window.views >= 2 && window.items > 0);
+        w.hide();
         // With the packages compiled the download opens its dialog at once.
         for (QAction* command : { w.form().action_USBdownload, w.form().action_upload,
                  w.form().action_upgrade, w.form().action_upgrade2, w.form().actionCompress }) {

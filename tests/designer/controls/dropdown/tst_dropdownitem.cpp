@@ -189,13 +189,35 @@ private slots:
         QCOMPARE(DropDownValues::accepts(type, text), accepted);
     }
 
+    // The dialog takes a display text just when the compile stores it
+    // whole, counted in the panel's bytes: seven Chinese characters are 14,
+    // and a character the panel has no code for is stored as the one byte of
+    // a "?" (the codec alone would write two bytes of its wider set).
+    void textLength_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("15 letters") << QString(15, QLatin1Char('a')) << true;
+        QTest::newRow("16 letters") << QString(16, QLatin1Char('a')) << false;
+        QTest::newRow("7 Chinese") << QString::fromUtf8("一二三四五六七") << true;
+        QTest::newRow("8 Chinese") << QString::fromUtf8("一二三四五六七八") << false;
+        QTest::newRow("8 without a panel code") << QString::fromUtf8("們們們們們們們們") << true;
+        QTest::newRow("16 without a panel code") << QString(16, QChar(0x5011)) << false;
+        QTest::newRow("German") << QString::fromUtf8("Förderband blau") << true;
+    }
     void textLength()
     {
-        QVERIFY(DropDownValues::textFits(QString(15, QLatin1Char('a'))));
-        QVERIFY(!DropDownValues::textFits(QString(16, QLatin1Char('a'))));
-        // Counted in the panel's bytes: seven Chinese characters are 14.
-        QVERIFY(DropDownValues::textFits(QString::fromUtf8("一二三四五六七")));
-        QVERIFY(!DropDownValues::textFits(QString::fromUtf8("一二三四五六七八")));
+        QFETCH(QString, text);
+        QFETCH(bool, fits);
+        QCOMPARE(DropDownValues::textFits(text), fits);
+        std::unique_ptr<DropDownListItem> a(filled());
+        a->attr.bUseMacro = false;
+        a->attr.entries[0].sItemTexts = { text };
+        ControlCompileInput in;
+        in.compileAddress = [](const AddrInfo&, int, int) { return QByteArray(36, '\0'); };
+        const QByteArray stored = Gb2312::panelEncode(text);
+        const QByteArray slot = a->compileRecord(in).mid(380, 16);
+        QCOMPARE(slot.left(stored.size()) == stored && slot.at(stored.size()) == '\0', fits);
     }
 
     // A display text longer than its slot is cut before the character that
