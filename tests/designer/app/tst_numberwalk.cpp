@@ -503,8 +503,16 @@ QString buttonName(const QDialog& d, const QAbstractButton* b)
 {
     if (!b->objectName().isEmpty())
         return where(d, b);
-    return QString::fromLatin1(d.metaObject()->className()) + QLatin1String("/\"")
-        + QString(b->text()).remove(QLatin1Char('&')) + QLatin1Char('"');
+    // A button of icon alone by its tip, else by its place among the buttons.
+    QString shown = QString(b->text()).remove(QLatin1Char('&'));
+    if (shown.isEmpty())
+        shown = b->toolTip();
+    if (shown.isEmpty())
+        shown = QLatin1Char('#')
+            + QString::number(
+                d.findChildren<QAbstractButton*>().indexOf(const_cast<QAbstractButton*>(b)));
+    return QString::fromLatin1(d.metaObject()->className()) + QLatin1String("/\"") + shown
+        + QLatin1Char('"');
 }
 
 bool saysTheLimits(const QString& message, const FieldRange& r)
