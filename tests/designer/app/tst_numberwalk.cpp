@@ -482,6 +482,17 @@ QList<QAbstractButton*> buttonsOf(QDialog& d)
     return out;
 }
 
+// The dialogs on the screen.
+QSet<QDialog*> shownDialogs()
+{
+    QSet<QDialog*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+            shown << d;
+    }
+    return shown;
+}
+
 // A button that acts on a chosen entry (Edit, Delete) has the first entry
 // of each of the dialog's lists chosen.
 void selectFirstRows(QDialog& d)
@@ -850,8 +861,15 @@ void TestNumberWalk::walkButtons(QDialog& d, int level, Inner& in)
         if (qEnvironmentVariableIsSet("WALK_DEBUG"))
             qInfo() << "click" << name;
         m_said.clear();
+        const QSet<QDialog*> shown = shownDialogs();
         b->click();
         m_nested = saved;
+        // A dialog the button shows beside its own, not run modally.
+        for (QDialog* beside : shownDialogs() - shown) {
+            ++opened;
+            walkOpened(*beside, level + 1, name + QStringLiteral(" (beside)"), in);
+            beside->close();
+        }
         if (!opened)
             in.notOpening << name;
     }
