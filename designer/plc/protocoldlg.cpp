@@ -81,16 +81,6 @@ const char* makerSuffix(const QString& key)
     return nullptr;
 }
 
-// The port record keeps the length in a byte; the frames of some makers hold
-// fewer words, as the prompt line says.
-constexpr int kMaxLength = 255;
-constexpr int kShortFrameLength = 24;
-
-bool shortFrames(const QString& maker, const QString& model)
-{
-    return maker.contains(QLatin1String("PANASONIC")) || model.contains(QLatin1String("Xinjie_XC"));
-}
-
 QSpinBox* spin(QWidget* parent, const char* name, int low, int high)
 {
     auto* s = new QSpinBox(parent);
@@ -173,7 +163,7 @@ void ProtocolDlg::buildForm()
     m_station = spin(group, "spin_stationIndex", 0, 255);
     m_timeout = spin(group, "spin_time", 50, 300000);
     // The panel's port record keeps the length and the interval in one byte each.
-    m_length = spin(group, "spin_length", 1, kMaxLength);
+    m_length = spin(group, "spin_length", 1, 255);
     m_retry = spin(group, "spin_retry", 0, 10);
     m_interval = spin(group, "spin_interval", 0, 255);
     m_cycle = spin(group, "spin_cycleTime", 1, 60000);
@@ -347,22 +337,8 @@ void ProtocolDlg::on_combo_manu_Changed(const QString& text)
     applyPromptRule();
 }
 
-void ProtocolDlg::applyLengthLimit(const QString& model)
-{
-    int high = kMaxLength;
-    if (shortFrames(m_manu->currentText(), model)) {
-        high = kShortFrameLength;
-        // A protocol kept with more shows it as it is, so that an unchanged
-        // OK keeps it.
-        if (m_index != -1 && model == m_protocol.sModel)
-            high = qBound(high, m_protocol.nMaxRwLen, kMaxLength);
-    }
-    m_length->setMaximum(high);
-}
-
 void ProtocolDlg::on_combo_model_Changed(const QString& text)
 {
-    applyLengthLimit(text);
     if (const SerialDriverInfo* e = findEntry(m_manu->currentText(), text)) {
         loadDefaults(*e);
         m_name->setText(text);
@@ -386,8 +362,7 @@ void ProtocolDlg::applyPromptRule()
     const QString maker = m_manu->currentText();
     const QString model = m_model->currentText();
     QPalette palette = m_prompt->palette();
-    applyLengthLimit(model);
-    if (shortFrames(maker, model)) {
+    if (maker.contains(QLatin1String("PANASONIC")) || model.contains(QLatin1String("Xinjie_XC"))) {
         const bool en = bEnglishUi;
         const QString subject = model.contains(QLatin1String("Xinjie_XC")) ? model : maker;
         m_prompt->setText((en ? QStringLiteral("Prompt: ") : tr("温馨提示：")) + subject

@@ -68,8 +68,6 @@ private:
     void setDefaultProtocol();
     void showProtocol();
     void applyPromptRule();
-    // The length's maximum: what the frames of the chosen maker and model hold.
-    void applyLengthLimit(const QString& model);
     bool passes(const SerialDriverInfo& entry) const;
     const SerialDriverInfo* findEntry(const QString& display, const QString& model) const;
     void loadDefaults(const SerialDriverInfo& entry);

@@ -36,7 +36,6 @@ private slots:
     void fieldsHeldToThePortRecord();
     void driverDefaultsInsideTheDialogsLimits_data();
     void driverDefaultsInsideTheDialogsLimits();
-    void keptLengthPastTheFramesShownAsKept();
 
 private:
     ProtocolDlg::Project project(int portIndex = 0) const;
@@ -350,19 +349,7 @@ void TestProtocolDlg::driverDefaultsInsideTheDialogsLimits()
     QVERIFY(e);
     ProtocolDlg d(ProtocolInfo(), -1, 1, project());
     d.makerCombo()->setCurrentText(d.GetRealStr(maker));
-    // "... cannot exceed 24": the number a prompt about the chosen maker or
-    // model ends with, as the maker and then the model are chosen.
-    const QRegularExpression endNumber(QStringLiteral("(\\d+)$"));
-    QList<int> stated;
-    const auto readPrompt = [&] {
-        const QString prompt = d.promptLabel()->text();
-        const auto m = endNumber.match(prompt);
-        if (m.hasMatch() && (prompt.contains(d.GetRealStr(maker)) || prompt.contains(model)))
-            stated << m.captured(1).toInt();
-    };
-    readPrompt();
     d.modelCombo()->setCurrentText(model);
-    readPrompt();
     QCOMPARE(d.modelCombo()->currentText(), model);
     const QMap<QString, int> defaults { { "spin_stationIndex", e->nDefaultStation },
         { "spin_time", e->nDefaultTimeout }, { "spin_length", e->nDefaultMaxRwLen },
@@ -387,36 +374,6 @@ void TestProtocolDlg::driverDefaultsInsideTheDialogsLimits()
             qPrintable(QStringLiteral("the default length %1 past the prompt: %2")
                            .arg(e->nDefaultMaxRwLen)
                            .arg(d.promptLabel()->text())));
-    // The length box ends where a prompt said (a number past it is refused
-    // naming that limit), else at the byte the port record keeps.
-    QCOMPARE(d.findChild<QSpinBox*>("spin_length")->maximum(),
-        stated.isEmpty() ? 255 : *std::min_element(stated.cbegin(), stated.cend()));
-}
-
-// A protocol kept with a length past its maker's frames shows it as kept:
-// an unchanged OK keeps the port as it was.
-void TestProtocolDlg::keptLengthPastTheFramesShownAsKept()
-{
-    ProtocolInfo record;
-    record.sName = QStringLiteral("FP");
-    record.sMaker = QStringLiteral("PANASONIC");
-    record.sModel = QStringLiteral("PANASONIC_FP");
-    record.nStation = 1;
-    record.nTimeout = 1000;
-    record.nMaxRwLen = 64;
-    record.nRetryTimes = 3;
-    record.nIntervalTime = 10;
-    record.nCollectRate = 100;
-    ProtocolDlg d(record, 0, 1, project());
-    QCOMPARE(d.modelCombo()->currentText(), record.sModel);
-    QCOMPARE(d.findChild<QSpinBox*>("spin_length")->value(), 64);
-    QTest::mouseClick(d.findChild<QPushButton*>("btn_accept"), Qt::LeftButton);
-    QCOMPARE(d.result(), int(QDialog::Accepted));
-    QCOMPARE(d.m_protocol.nMaxRwLen, 64);
-    // Another model of the maker takes its own default, inside the limit.
-    ProtocolDlg other(record, 0, 1, project());
-    other.modelCombo()->setCurrentText(QStringLiteral("PANASONIC_FP_MEWTOCOL"));
-    QCOMPARE(other.findChild<QSpinBox*>("spin_length")->maximum(), 24);
 }
 
 QTEST_MAIN(TestProtocolDlg)
