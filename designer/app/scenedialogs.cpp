@@ -81,7 +81,8 @@ SceneDialogBase::SceneDialogBase(bool window, QWidget* parent)
 
     spinBox = new QSpinBox(this);
     spinBox->setObjectName(QStringLiteral("spinBox"));
-    spinBox->setRange(0, 999);
+    // The panel keeps the number in a byte.
+    spinBox->setRange(0, SceneListRules::kMaxPanelNumber);
     nameEdit = new QLineEdit(this);
     nameEdit->setObjectName(
         window ? QStringLiteral("lineEdit_name") : QStringLiteral("newscreen_name_lineedit"));
@@ -319,6 +320,7 @@ void SceneDialogBase::prepareCommon(bool newMode, ZudDrawScene* scene)
     if (newMode || !scene) {
         nameEdit->setText(
             proposeName(m_window ? text("Window", "窗口") : text("Screen", "画面"), scenes()));
+        spinBox->setMaximum(SceneListRules::kMaxPanelNumber);
         spinBox->setValue(proposeNumber(scenes()));
         newscreen_silence_radiobutton->setChecked(true);
         showButtonColour(backButton, kDefaultColour);
@@ -331,7 +333,10 @@ void SceneDialogBase::prepareCommon(bool newMode, ZudDrawScene* scene)
         on_newscreen_silence_radiobutton_clicked();
     } else {
         nameEdit->setText(scene->m_name);
-        spinBox->setValue(SceneListRules::numberPart(scene->m_number) % 1000);
+        // A number kept past the panel's is shown as kept; OK says the limit.
+        const int kept = SceneListRules::numberPart(scene->m_number) % 1000;
+        spinBox->setMaximum(qMax(SceneListRules::kMaxPanelNumber, kept));
+        spinBox->setValue(kept);
         newscreen_silence_radiobutton->setChecked(scene->m_backMode == 0);
         newscreen_picture_radiobutton->setChecked(scene->m_backMode != 0);
         showButtonColour(backButton, scene->m_backColor);

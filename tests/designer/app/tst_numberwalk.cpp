@@ -6,17 +6,23 @@
 // when it is opened again. The dialogs come from the system's own lists: the
 // control kinds' registry, the project tree's entries (double click and
 // every entry of every node's menu), the tree's requests and the main
-// window's menu actions; the fields from the dialogs themselves. A number
-// field whose limits the walk cannot read fails.
+// window's menu actions, and every dialog that a push or tool button of a
+// walked dialog opens, two levels down; the fields from the dialogs
+// themselves. A number field whose limits the walk cannot read fails.
 #include "app/controlpalette.h"
 #include "app/mainwindow.h"
+#include "app/midifylogo.h"
 #include "app/projecttreecontroller.h"
+#include "app/qnewprojectwizard.h"
 #include "app/scenelistcontroller.h"
 #include "base/fieldlimits.h"
+#include "base/helplauncher.h"
+#include "base/helptopic.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
 #include "base/textbytesvalidator.h"
 #include "base/uilanguage.h"
+#include "controls/switch/qmultistategenelcunstomdlg.h"
 #include "document/projectsession.h"
 #include "editor/controlpreviewdialog.h"
 #include "editor/projecttree.h"
@@ -28,20 +34,27 @@
 #include "project/projectsettings.h"
 #include "project/projectsettingsstream.h"
 #include "project/systemparameters.h"
+#include "transfer/uploaddlg.h"
 #include "treeproject_fixture.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 #include <functional>
@@ -68,6 +81,21 @@ const QSet<QString> kNotWalked {
     QStringLiteral("action_usbdriver"),
     QStringLiteral("action_H"),
 };
+
+// Buttons inside a dialog that leave the designer or start a panel, a
+// transfer or a build before any dialog of theirs: "dialog class/button".
+const QSet<QString> kButtonsNotWalked {};
+
+// Buttons that close their dialog rather than open one.
+bool closesTheDialog(const QAbstractButton* b)
+{
+    static const QStringList texts { QStringLiteral("OK"), QStringLiteral("Ok"),
+        QStringLiteral("Cancel"), QStringLiteral("Close"), QStringLiteral("Exit"),
+        QStringLiteral("Done"), QStringLiteral("Finish"), QStringLiteral("确定"),
+        QStringLiteral("取消"), QStringLiteral("关闭"), QStringLiteral("退出"),
+        QStringLiteral("完成") };
+    return texts.contains(QString(b->text()).remove(QLatin1Char('&')).trimmed());
+}
 
 QByteArray projectBytes(MainWindow& w)
 {
@@ -277,10 +305,10 @@ void showPageOf(QWidget* field)
     }
 }
 
-// A field the dialog leaves disabled is enabled as a user would: its
+// A widget the dialog leaves disabled is enabled as a user would: its
 // checkable group box ticked, else the first tick box of the dialog that
-// enables it; where none does, it is enabled by hand.
-void turnOn(QDialog& d, QWidget* field)
+// enables it.
+void reach(QDialog& d, QWidget* field)
 {
     showPageOf(field);
     if (field->isEnabled())
@@ -300,6 +328,77 @@ void turnOn(QDialog& d, QWidget* field)
         if (b->window() == &d && !b->isChecked() && b->isEnabled())
             b->click();
     }
+}
+
+// A button the dialog leaves disabled is enabled as a user would: reached
+// as a field is, else by one choice (a tick box, a radio button, an entry of
+// a list box) that enables it, the choices that do not put back as they were.
+void reachButton(QDialog& d, const QPointer<QAbstractButton>& target)
+{
+    reach(d, target);
+    const auto reached = [&target] { return !target || target->isEnabled(); };
+    QList<QPointer<QAbstractButton>> choices;
+    for (QAbstractButton* c : d.findChildren<QAbstractButton*>()) {
+        if (c->window() == &d && (qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c)))
+            choices << c;
+    }
+    for (const QPointer<QAbstractButton>& c : std::as_const(choices)) {
+        if (reached())
+            return;
+        if (!c || !c->isEnabled() || (c->isChecked() && qobject_cast<QRadioButton*>(c)))
+            continue;
+        // The radio button checked before, to put back.
+        QPointer<QAbstractButton> before;
+        if (qobject_cast<QRadioButton*>(c)) {
+            const QList<QAbstractButton*> group = c->group()
+                ? c->group()->buttons()
+                : c->parentWidget()->findChildren<QAbstractButton*>(
+                    QString(), Qt::FindDirectChildrenOnly);
+            for (QAbstractButton* g : group) {
+                if (g->isChecked() && qobject_cast<QRadioButton*>(g))
+                    before = g;
+            }
+        }
+        c->click();
+        if (reached())
+            return;
+        if (before)
+            before->click();
+        else if (c && qobject_cast<QCheckBox*>(c))
+            c->click();
+    }
+    QList<QPointer<QComboBox>> lists;
+    for (QComboBox* combo : d.findChildren<QComboBox*>()) {
+        if (combo->window() == &d && !combo->isEditable())
+            lists << combo;
+    }
+    for (const QPointer<QComboBox>& combo : std::as_const(lists)) {
+        if (!combo || !combo->isEnabled())
+            continue;
+        const int before = combo->currentIndex();
+        for (int i = 0; combo && i < qMin(combo->count(), 8); ++i) {
+            if (i == before)
+                continue;
+            combo->setCurrentIndex(i);
+            if (combo)
+                emit combo->activated(i);
+            if (reached())
+                return;
+        }
+        if (combo && combo->currentIndex() != before) {
+            combo->setCurrentIndex(before);
+            emit combo->activated(before);
+        }
+    }
+}
+
+// A field is reached as a user would; where nothing does, it is enabled by
+// hand.
+void turnOn(QDialog& d, QWidget* field)
+{
+    reach(d, field);
+    if (field->isEnabled())
+        return;
     // From the window down: a checkable group box disables its children
     // again when it is enabled.
     QList<QWidget*> chain;
@@ -354,6 +453,79 @@ QAbstractButton* okButton(QDialog& d)
     return nullptr;
 }
 
+// The buttons of a dialog that may open another one: its push and tool
+// buttons, but for those that confirm or close it, toggles, buttons that
+// open a menu, and the parts of composite widgets (tab bar arrows, a line
+// edit's clear button).
+QList<QAbstractButton*> buttonsOf(QDialog& d)
+{
+    QList<QAbstractButton*> out;
+    const QAbstractButton* ok = okButton(d);
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
+        if (b->window() != &d || b == ok || b->isCheckable() || closesTheDialog(b)
+            || b->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const QWidget* parent = b->parentWidget();
+        if (qobject_cast<const QDialogButtonBox*>(parent) || qobject_cast<const QTabBar*>(parent)
+            || qobject_cast<const QLineEdit*>(parent)
+            || qobject_cast<const QAbstractSpinBox*>(parent)
+            || qobject_cast<const QComboBox*>(parent))
+            continue;
+        if (auto* push = qobject_cast<QPushButton*>(b)) {
+            if (!push->menu())
+                out << b;
+        } else if (auto* tool = qobject_cast<QToolButton*>(b)) {
+            if (!tool->menu() || tool->popupMode() != QToolButton::InstantPopup)
+                out << b;
+        }
+    }
+    return out;
+}
+
+// The dialogs on the screen.
+QSet<QDialog*> shownDialogs()
+{
+    QSet<QDialog*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+            shown << d;
+    }
+    return shown;
+}
+
+// A button that acts on a chosen entry (Edit, Delete) has the first entry
+// of each of the dialog's lists chosen.
+void selectFirstRows(QDialog& d)
+{
+    for (QAbstractItemView* view : d.findChildren<QAbstractItemView*>()) {
+        QAbstractItemModel* model = view->model();
+        if (view->window() != &d || !model || model->rowCount() == 0
+            || view->currentIndex().isValid())
+            continue;
+        const QModelIndex first = model->index(0, 0);
+        view->setCurrentIndex(first);
+        emit view->clicked(first);
+        if (auto* table = qobject_cast<QTableWidget*>(view))
+            emit table->cellClicked(0, 0);
+    }
+}
+
+QString buttonName(const QDialog& d, const QAbstractButton* b)
+{
+    if (!b->objectName().isEmpty())
+        return where(d, b);
+    // A button of icon alone by its tip, else by its place among the buttons.
+    QString shown = QString(b->text()).remove(QLatin1Char('&'));
+    if (shown.isEmpty())
+        shown = b->toolTip();
+    if (shown.isEmpty())
+        shown = QLatin1Char('#')
+            + QString::number(
+                d.findChildren<QAbstractButton*>().indexOf(const_cast<QAbstractButton*>(b)));
+    return QString::fromLatin1(d.metaObject()->className()) + QLatin1String("/\"") + shown
+        + QLatin1Char('"');
+}
+
 bool saysTheLimits(const QString& message, const FieldRange& r)
 {
     return message.contains(QStringLiteral("from %1 to %2").arg(r.text(r.low), r.text(r.high)));
@@ -366,8 +538,9 @@ bool isLimitMessage(const QString& message)
         || message.contains(QLatin1String("The number must be from"));
 }
 
-// What opens the dialogs of a list dialog's new entries: its New and Add
-// buttons; the macro editor's new variable and new batch commands.
+// What opens the dialogs of new entries besides the buttons (the walk of the
+// buttons takes New and Add): the macro editor's new variable and new batch
+// commands.
 QList<std::function<void()>> openersOf(QDialog& d)
 {
     QList<std::function<void()>> openers;
@@ -382,19 +555,6 @@ QList<std::function<void()>> openersOf(QDialog& d)
         };
         openers << [editor] { editor->onNewMulti(); };
         return openers;
-    }
-    static const QStringList texts { QStringLiteral("New"), QStringLiteral("Add"),
-        QStringLiteral("新建"), QStringLiteral("添加") };
-    for (QPushButton* b : d.findChildren<QPushButton*>()) {
-        if (b->window() != &d || !b->isEnabled())
-            continue;
-        const QString text = b->text().remove(QLatin1Char('&')).trimmed();
-        if (texts.contains(text) || b->objectName().startsWith(QLatin1String("New"))
-            || b->objectName().startsWith(QLatin1String("Add")))
-            openers << [b = QPointer<QPushButton>(b)] {
-                if (b)
-                    b->click();
-            };
     }
     return openers;
 }
@@ -446,6 +606,12 @@ private slots:
             [](const QString&, const QString&, const QString&) { return QString(); });
         Prompter::setSaveFileHandler(
             [](const QString&, const QString&, const QString&) { return QString(); });
+        // A help button shows nothing; a folder or pictures chooser is left
+        // without a choice.
+        HelpTopic::setOpener([](int) {});
+        HelpLauncher::setUrlOpener([](const QUrl&) { return true; });
+        QNewProjectWizard::setFolderChooser([](QWidget*) { return QString(); });
+        MidifyLogo::setFilesChooser([](QWidget*, const QString&) { return QStringList(); });
     }
     void cleanup() { Prompter::reset(); }
     void cleanupTestCase() { m_home.reset(); }
@@ -470,8 +636,24 @@ private:
     // for its limits at OK (for a dialog opened from another one).
     void walkAtLimits(const QList<NumberField>& fields, QStringList& faults);
 
+    // What the walk of the dialogs a dialog's buttons open gathers.
+    struct Inner
+    {
+        QStringList unknown, faults, opened, notOpening, byHand;
+        int rows = 0;
+    };
+    // Clicks every button of `d` (at `level`, 1 the site's) that may open a
+    // dialog, and walks each dialog it opens.
+    void walkButtons(QDialog& d, int level, Inner& inner);
+    // The walk of a dialog opened at `level` from the button `from`: its
+    // numbers past and at their limits, then its own buttons' dialogs while
+    // the level allows.
+    void walkOpened(QDialog& d, int level, const QString& from, Inner& inner);
+
     std::unique_ptr<QTemporaryDir> m_home;
-    std::function<void(QDialog&)> m_nested;
+    // The dialog opened at a depth below the site's (2 for one a button of
+    // the site's dialog opens).
+    std::function<void(QDialog&, int)> m_nested;
     QStringList m_said;
     bool m_confirming = false;
     QGraphicsItem* m_made = nullptr;
@@ -521,6 +703,15 @@ void TestNumberWalk::numbersTakeTheirLimits_data()
     for (const QString& name : std::as_const(actions))
         QTest::addRow("menu %s", qPrintable(name))
             << Site { QStringLiteral("action"), 0, {}, name };
+    // Dialogs nothing in the designer opens without a panel or at all, run
+    // through their class as their callers run them: the upload's password
+    // prompt (the panel asks for it), the custom state values of a switch's
+    // indicator for each data type its page offers (its button stays out of
+    // reach: the panel takes a state's number as its value).
+    for (const char* name :
+        { "PasswordDlg", "QMultiStateGenelCunstomDlg/0", "QMultiStateGenelCunstomDlg/1" })
+        QTest::addRow("direct %s", name)
+            << Site { QStringLiteral("direct"), 0, {}, QString::fromLatin1(name) };
 }
 
 void TestNumberWalk::open(
@@ -533,8 +724,10 @@ void TestNumberWalk::open(
         if (depth == 1 && !handled) {
             handled = true;
             handle(d);
-        } else if (depth == 2 && m_nested) {
-            m_nested(d);
+        } else if (depth >= 2 && m_nested) {
+            // A copy: the walk of this dialog sets the handler of its own.
+            const auto nested = m_nested;
+            nested(d, depth);
         }
         --depth;
         return d.result();
@@ -565,6 +758,16 @@ void TestNumberWalk::open(
         const auto entries = w.treeController()->menuEntries(node);
         if (site.code < entries.size())
             entries.at(site.code).run();
+    } else if (site.how == QLatin1String("direct")) {
+        if (site.action == QLatin1String("PasswordDlg")) {
+            PasswordDlg d(&w, bEnglishUi != 0);
+            Prompter::execDialog(d);
+        } else {
+            QMultiStateGenelCunstomDlg d(&w);
+            d.setDataType(site.action.section(QLatin1Char('/'), 1).toInt());
+            d.setRealValues({ 0, 1, 2 }, false);
+            Prompter::execDialog(d);
+        }
     } else if (QAction* a = w.findChild<QAction*>(site.action)) {
         a->trigger();
     }
@@ -616,6 +819,78 @@ int TestNumberWalk::walkPastLimits(QDialog& d, QList<NumberField>& fields, QStri
         }
     }
     return rows;
+}
+
+// The site's dialog, the dialogs its buttons open, and theirs.
+constexpr int kDeepest = 3;
+
+void TestNumberWalk::walkButtons(QDialog& d, int level, Inner& in)
+{
+    QList<QPointer<QAbstractButton>> buttons;
+    for (QAbstractButton* b : buttonsOf(d))
+        buttons << b;
+    const auto saved = m_nested;
+    for (const QPointer<QAbstractButton>& b : std::as_const(buttons)) {
+        if (!b)
+            continue;
+        const QString name = buttonName(d, b);
+        if (kButtonsNotWalked.contains(name))
+            continue;
+        if (!b->isEnabled())
+            selectFirstRows(d);
+        if (b && !b->isEnabled())
+            reachButton(d, b);
+        if (!b)
+            continue;
+        if (!b->isEnabled()) {
+            // As a field is: from the window down, where no one choice does.
+            in.byHand << name;
+            QList<QWidget*> chain;
+            for (QWidget* w = b; w && !w->isWindow(); w = w->parentWidget())
+                chain.prepend(w);
+            for (QWidget* w : std::as_const(chain))
+                w->setEnabled(true);
+        }
+        int opened = 0;
+        m_nested = [&, level](QDialog& inner, int depth) {
+            if (depth != level + 1)
+                return;
+            ++opened;
+            walkOpened(inner, level + 1, name, in);
+        };
+        if (qEnvironmentVariableIsSet("WALK_DEBUG"))
+            qInfo() << "click" << name;
+        m_said.clear();
+        const QSet<QDialog*> shown = shownDialogs();
+        b->click();
+        m_nested = saved;
+        // A dialog the button shows beside its own, not run modally.
+        for (QDialog* beside : shownDialogs() - shown) {
+            ++opened;
+            walkOpened(*beside, level + 1, name + QStringLiteral(" (beside)"), in);
+            beside->close();
+        }
+        if (!opened)
+            in.notOpening << name;
+    }
+}
+
+void TestNumberWalk::walkOpened(QDialog& d, int level, const QString& from, Inner& in)
+{
+    QList<NumberField> fields = numberFields(d, &in.unknown);
+    const int before = in.rows;
+    in.rows += walkPastLimits(d, fields, in.faults);
+    if (d.result() != QDialog::Accepted)
+        walkAtLimits(fields, in.faults);
+    in.opened << QStringLiteral("%1 > %2 (%3 fields, %4 rows)")
+                     .arg(from, QString::fromLatin1(d.metaObject()->className()))
+                     .arg(fields.size())
+                     .arg(in.rows - before);
+    // Qt's colour and file choosers open nothing of the designer's.
+    if (level < kDeepest && d.result() != QDialog::Accepted && !qobject_cast<QColorDialog*>(&d)
+        && !qobject_cast<QFileDialog*>(&d))
+        walkButtons(d, level, in);
+    d.reject();
 }
 
 void TestNumberWalk::walkAtLimits(const QList<NumberField>& fields, QStringList& faults)
@@ -688,7 +963,8 @@ void TestNumberWalk::numbersTakeTheirLimits()
     // The census, and the numbers past a limit, all in one opening; the
     // dialogs a list dialog opens for a new entry the same way.
     QList<NumberField> fields;
-    QStringList unknown, faults, nested;
+    QStringList unknown, faults;
+    Inner opened;
     int refusedRows = 0;
     open(w, site, [&](QDialog& d) {
         dialog = QString::fromLatin1(d.metaObject()->className());
@@ -696,25 +972,29 @@ void TestNumberWalk::numbersTakeTheirLimits()
         refusedRows += walkPastLimits(d, fields, faults);
         if (d.result() == QDialog::Accepted)
             return;
-        m_nested = [&](QDialog& inner) {
-            QList<NumberField> innerFields = numberFields(inner, &unknown);
-            nested << QStringLiteral("%1 (%2 fields)")
-                          .arg(QString::fromLatin1(inner.metaObject()->className()))
-                          .arg(innerFields.size());
-            refusedRows += walkPastLimits(inner, innerFields, faults);
-            walkAtLimits(innerFields, faults);
-            inner.reject();
+        m_nested = [&](QDialog& inner, int depth) {
+            if (depth == 2)
+                walkOpened(inner, 2, QStringLiteral("new entry"), opened);
         };
         for (const auto& opener : openersOf(d))
             opener();
         m_nested = nullptr;
+        walkButtons(d, 1, opened);
         d.reject();
     });
-    qInfo("%s: %d number fields, %d rows past a limit; opened from it: %s", qPrintable(dialog),
-        int(fields.size()), refusedRows, qPrintable(nested.join(", ")));
+    refusedRows += opened.rows;
+    qInfo("%s: %d number fields, %d rows past a limit (%d of them in %d dialogs opened from it: "
+          "%s); buttons opening no dialog: %d; enabled by hand: %s",
+        qPrintable(dialog), int(fields.size()), refusedRows, opened.rows, int(opened.opened.size()),
+        qPrintable(opened.opened.join(", ")), int(opened.notOpening.size()),
+        qPrintable(opened.byHand.join(", ")));
+    unknown += opened.unknown;
+    faults += opened.faults;
     QVERIFY2(unknown.isEmpty(), qPrintable("limits not found: " + unknown.join(", ")));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    QCOMPARE(projectBytes(w), before);
+    // A site that closes the project (a new one) leaves none to compare.
+    if (w.session().isOpen())
+        QCOMPARE(projectBytes(w), before);
 
     // The numbers at the limits, one field at a time: kept, and shown again.
     QStringList kept, notStored, refusedByDialog, notShownAgain;

@@ -303,10 +303,11 @@ void TestSceneDialogs::okTakesOnlyNumbersThePanelKeeps()
     QFETCH(bool, properties);
     QFETCH(int, number);
     QFETCH(bool, accepted);
-    // Number 0 is the screen's own in property mode, free in new mode.
-    m_scenes.at(0)->m_number
-        = properties && !window ? QStringLiteral("000") : QStringLiteral("300");
-    m_scenes.at(1)->m_number = properties && window ? QStringLiteral("000") : QStringLiteral("301");
+    // Number 0 is the screen's own in property mode, free in new mode; a
+    // number past the panel's is one the scene was kept with.
+    const QString own = number > 255 ? QString::number(number) : QStringLiteral("000");
+    m_scenes.at(0)->m_number = properties && !window ? own : QStringLiteral("300");
+    m_scenes.at(1)->m_number = properties && window ? own : QStringLiteral("301");
     m_current = window ? 1 : 0;
     m_context.nameTaken = [](const QString&) { return false; };
     QStringList shown;
@@ -325,6 +326,13 @@ void TestSceneDialogs::okTakesOnlyNumbersThePanelKeeps()
         d->setContext(&m_context);
         properties ? d->InitScreenPropertyDlg() : d->InitScreenDlg();
         dialog.reset(d);
+    }
+    if (number > 255 && !properties) {
+        // The box ends where the panel does: a number typed past it is
+        // refused in the field, saying the limit.
+        QCOMPARE(dialog->spinBox->maximum(), 255);
+        Prompter::reset();
+        return;
     }
     dialog->spinBox->setValue(number);
     QCOMPARE(dialog->spinBox->value(), number);

@@ -12,6 +12,8 @@
 // second naming the area's last address; the compile's address check of a
 // project that holds the address passes the first and refuses the second
 // with a row naming the control, the field and the area's last address.
+// The refusals are read in the Chinese interface too, one past the end of
+// each field's block on every storage: said in Chinese throughout.
 // Where the block fits, the whole block reaches the panel: every setup's
 // fields are packed against the end of the panel's areas, compiled and run,
 // and what the panel shows, samples or writes is the block's every unit.
@@ -235,6 +237,34 @@ QString placeText(const QString& area, int place)
     return area + QString::number(place);
 }
 
+// The English words a text of the Chinese interface holds, but for the
+// names it quotes (addresses, areas, connections, the control's name).
+QString englishIn(QString text, const QStringList& quoted)
+{
+    for (const QString& q : quoted) {
+        if (!q.isEmpty())
+            text.remove(q);
+    }
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    // "error:" tags the compile's rows in both languages.
+    static const QStringList names { QStringLiteral("PLC"), QStringLiteral("RWI"),
+        QStringLiteral("Bit"), QStringLiteral("error") };
+    QStringList words;
+    for (auto it = word.globalMatch(text); it.hasNext();) {
+        const QString w = it.next().captured();
+        if (!names.contains(w))
+            words << w;
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+// The interface language for one row.
+struct Language
+{
+    explicit Language(bool chinese) { bEnglishUi = chinese ? 0 : 1; }
+    ~Language() { bEnglishUi = 1; }
+};
+
 } // namespace
 
 class TestBlockWalk : public QObject
@@ -306,13 +336,14 @@ class TestBlockWalk : public QObject
         return made;
     }
 
-    // The fields the project's address-use list gives, in its order.
+    // The fields the project's address-use list gives, in its order, named
+    // in the interface's language.
     QVector<AddrUseEntry> listed() const
     {
         QVector<AddrUseEntry> out;
-        const AddrUseList list
-            = AddressUseCollector::collect(session().scenes(), session().systemParameters(), true,
-                MacroUse::addressSources(session().scripts(), session().settings()));
+        const AddrUseList list = AddressUseCollector::collect(session().scenes(),
+            session().systemParameters(), bEnglishUi != 0,
+            MacroUse::addressSources(session().scripts(), session().settings()));
         for (const AddrUseRecord& r : list)
             out += r.vUses;
         return out;
@@ -567,6 +598,7 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<int>("area");
         QTest::addColumn<bool>("past");
+        QTest::addColumn<bool>("chinese");
         for (int s = 0; s < setups().size(); ++s) {
             const Setup& setup = setups().at(s);
             const Made m = make(setup);
@@ -576,12 +608,22 @@ private slots:
                 if (m.units.value(e.pAddr, 1) < 2)
                     continue;
                 const QVector<Area> areas = offeredAreas(e.nKind);
+                QSet<QString> storages;
                 for (int a = 0; a < areas.size(); ++a) {
                     for (const bool past : { false, true })
                         QTest::addRow("%s: %s on %s, %s", qPrintable(setup.name),
                             qPrintable(e.sDescription), qPrintable(areas.at(a).text(0)),
                             past ? "one past" : "last that fits")
-                            << s << f << a << past;
+                            << s << f << a << past << false;
+                }
+                // In Chinese, one past the end on each storage's first area.
+                for (int a = 0; a < areas.size(); ++a) {
+                    if (!storages.contains(areas.at(a).storage)) {
+                        storages << areas.at(a).storage;
+                        QTest::addRow("%s: %s on %s, one past, in Chinese", qPrintable(setup.name),
+                            qPrintable(e.sDescription), qPrintable(areas.at(a).text(0)))
+                            << s << f << a << true << true;
+                    }
                 }
             }
         }
@@ -592,6 +634,8 @@ private slots:
         QFETCH(int, field);
         QFETCH(int, area);
         QFETCH(bool, past);
+        QFETCH(bool, chinese);
+        const Language language(chinese);
         const Setup& s = setups().at(setup);
         Made m = make(s);
         QVector<AddrUseEntry> fields = listed();
@@ -619,6 +663,13 @@ private slots:
                 QVERIFY2(!answer.accepted, qPrintable(where + ": the dialog takes it"));
                 QVERIFY2(answer.boxes.size() == 1 && answer.boxes.first().contains(a.last()),
                     qPrintable(where + ": says " + answer.boxes.join(" | ")));
+                if (chinese) {
+                    const QString english = englishIn(answer.boxes.first(), quoted(a, text));
+                    QVERIFY2(english.isEmpty()
+                            && answer.boxes.first().contains(QStringLiteral("超出该区的最后地址")),
+                        qPrintable(where + ": says in English (" + english
+                            + "): " + answer.boxes.first()));
+                }
             } else {
                 QVERIFY2(answer.boxes.isEmpty(),
                     qPrintable(where + ": says " + answer.boxes.join(" | ")));
@@ -642,6 +693,35 @@ private slots:
                 && rows.first().contains(a.last())
                 && (!control || rows.first().contains(control->displayName())),
             qPrintable(where + ": " + rows.join(" | ")));
+        if (chinese) {
+            QStringList names = quoted(a, text) + projectNames();
+            if (control)
+                names << control->displayName();
+            const QString english = englishIn(rows.first(), names);
+            QVERIFY2(
+                english.isEmpty() && rows.first().contains(QStringLiteral("超出该区的最后地址")),
+                qPrintable(
+                    where + ": the compile says in English (" + english + "): " + rows.first()));
+        }
+    }
+
+    // The names the project's records were given (screens, macros, recipes).
+    QStringList projectNames() const
+    {
+        QStringList names;
+        for (const ZudDrawScene* scene : session().scenes())
+            names << scene->m_name;
+        for (const ScriptRecord& r : session().scripts())
+            names << r.name;
+        for (const auto& recipe : session().systemParameters()->recipes)
+            names << recipe.sRecipeName;
+        return names;
+    }
+
+    // The names a refusal of `text` on `a` quotes.
+    static QStringList quoted(const Area& a, const QString& text)
+    {
+        return { text, a.last(), a.name, a.connection, a.storage };
     }
 
     // An address field left empty is said to be empty, whatever dialog it is
@@ -651,15 +731,18 @@ private slots:
     {
         QTest::addColumn<int>("setup");
         QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("chinese");
         for (int s = 0; s < setups().size(); ++s) {
             const Setup& setup = setups().at(s);
             const Made m = make(setup);
             const QVector<AddrUseEntry> fields = listed();
             for (int f = 0; f < fields.size(); ++f) {
-                if (!m.noDialogField.contains(fields.at(f).pAddr))
-                    QTest::addRow(
-                        "%s: %s", qPrintable(setup.name), qPrintable(fields.at(f).sDescription))
-                        << s << f;
+                if (m.noDialogField.contains(fields.at(f).pAddr))
+                    continue;
+                for (const bool chinese : { false, true })
+                    QTest::addRow("%s: %s%s", qPrintable(setup.name),
+                        qPrintable(fields.at(f).sDescription), chinese ? ", in Chinese" : "")
+                        << s << f << chinese;
             }
         }
     }
@@ -667,6 +750,8 @@ private slots:
     {
         QFETCH(int, setup);
         QFETCH(int, field);
+        QFETCH(bool, chinese);
+        const Language language(chinese);
         const Setup& s = setups().at(setup);
         const Made m = make(s);
         const QVector<AddrUseEntry> fields = listed();
@@ -684,8 +769,10 @@ private slots:
             qPrintable("the dialog takes an empty address: " + answer.dialogs.join(" > ") + ": "
                 + answer.boxes.join(" | ")));
         QVERIFY2(answer.boxes.size() == 1
-                && answer.boxes.first().endsWith(
-                    QLatin1String("the input address cannot be empty!")),
+                && answer.boxes.first().endsWith(chinese
+                        ? QStringLiteral("输入地址不能为空！")
+                        : QStringLiteral("the input address cannot be empty!"))
+                && (!chinese || englishIn(answer.boxes.first(), {}).isEmpty()),
             qPrintable(answer.dialogs.join(" > ") + ": " + answer.boxes.join(" | ")));
     }
 
