@@ -343,8 +343,7 @@ private slots:
         const QStringList notYet { "open recipe", "start screen", "12 Data display",
             "14 Data Group", "15 Picture display", "16 ASCII display", "17 Date/time display",
             "18 Alarm display", "20 History alarm display", "31 Scale", "32 History data display",
-            "34 GIF-display", "40 X-Y curve", "113 Trend chart", "65562 Rounded Rectangle",
-            "65563 Basic Arc", "65579 Rounded Rectangle", "65580 Basic Arc" };
+            "34 GIF-display", "40 X-Y curve", "113 Trend chart" };
         if (notYet.contains(QString::fromLatin1(QTest::currentDataTag())))
             QSKIP("an unchanged OK still changes the project");
         const QString unmade = makeRich();
