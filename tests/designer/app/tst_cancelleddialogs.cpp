@@ -341,9 +341,9 @@ private slots:
         // filled, their own size and place), so it is not taken for an
         // unchanged one and replaces it as handed back.
         const QStringList notYet { "open recipe", "start screen", "12 Data display",
-            "14 Data Group", "15 Picture display", "16 ASCII display", "17 Date/time display",
-            "18 Alarm display", "20 History alarm display", "31 Scale", "32 History data display",
-            "34 GIF-display", "40 X-Y curve", "113 Trend chart" };
+            "14 Data Group", "16 ASCII display", "17 Date/time display", "18 Alarm display",
+            "20 History alarm display", "32 History data display", "40 X-Y curve",
+            "113 Trend chart" };
         if (notYet.contains(QString::fromLatin1(QTest::currentDataTag())))
             QSKIP("an unchanged OK still changes the project");
         const QString unmade = makeRich();
