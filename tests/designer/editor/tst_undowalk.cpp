@@ -95,6 +95,8 @@ struct Walk
     QGraphicsItem* control = nullptr;
     QString folder;
     int saves = 0;
+    // Where the edited item lies among the screen's items, from the top.
+    qsizetype stackIndex = -1;
     // Why a row cannot run, when it cannot.
     const char* skipped = nullptr;
 
@@ -1047,6 +1049,17 @@ void TestUndoWalk::dialogEditOfEveryKind()
             k.scene->clearSelection();
             if (reopened)
                 k.reopen();
+            // Every item at one height, the edited one at the bottom: its
+            // replacement takes its place in the stacking order, and Undo
+            // puts it back there.
+            const auto tops = k.scene->topLevelItems();
+            for (QGraphicsItem* top : tops)
+                top->setZValue(0);
+            const auto stacked = k.scene->topLevelItems();
+            if (stacked.last() != k.control)
+                k.control->stackBefore(stacked.last());
+            k.stackIndex = k.scene->topLevelItems().indexOf(k.control);
+            QCOMPARE(k.stackIndex, stacked.size() - 1);
         },
         [change](Walk& k) {
             g_fieldFault.clear();
@@ -1060,6 +1073,9 @@ void TestUndoWalk::dialogEditOfEveryKind()
             QVERIFY2(opened, "no dialog opened");
             QVERIFY2(g_fieldFault.isEmpty(), qPrintable(g_fieldFault));
             QVERIFY2(k.editor->boxes.isEmpty(), qPrintable(k.editor->boxes.join('\n')));
+            const QList<QGraphicsItem*> selected = k.scene->selectedItems();
+            QCOMPARE(selected.size(), 1);
+            QCOMPARE(k.scene->topLevelItems().indexOf(selected.first()), k.stackIndex);
         });
 }
 
