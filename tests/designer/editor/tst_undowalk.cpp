@@ -48,6 +48,7 @@
 #include "items/qsimpletextitem.h"
 #include "items/zuddrawitembase.h"
 #include "items/zuddrawmarkers.h"
+#include "plc/displayaddressuse.h"
 #include "project/picturelibrary.h"
 #include "project/projectinfo.h"
 #include "project/systemparameters.h"
@@ -825,6 +826,30 @@ QVector<Row> editRows()
         k.slot("OnFindAddressDlg");
         QVERIFY2(g_fieldFault.isEmpty(), qPrintable(g_fieldFault));
         QVERIFY(control->textTable().texts.contains(QStringLiteral("Blend")));
+    });
+    // The switch's address rewritten by a file imported into the address-use
+    // table.
+    newRow("address import") << "AddressImportCommand" << placedSwitch << Gesture([](Walk& k) {
+        auto* control = dynamic_cast<QItemGroup*>(k.control);
+        QVERIFY(control);
+        const QString address = control->addressRecords().value(0).sText;
+        const QRegularExpressionMatch parts
+            = QRegularExpression(QStringLiteral(R"(^(\D+)(\d+)$)")).match(address);
+        QVERIFY2(parts.hasMatch(), qPrintable(address));
+        const QString other = parts.captured(1) + QString::number(parts.captured(2).toInt() + 1);
+        bool imported = false;
+        Prompter::setDialogHandler([&](QDialog& d) {
+            auto* table = qobject_cast<DisplayAddressUse*>(&d);
+            if (!table)
+                return int(QDialog::Rejected);
+            QByteArray file = table->exportBytes();
+            file.replace("," + address.toLatin1() + "\r\n", "," + other.toLatin1() + "\r\n");
+            imported = table->importBytes(file);
+            return int(QDialog::Accepted);
+        });
+        k.slot("OnDisplayAddrUseDlg");
+        QVERIFY(imported);
+        QCOMPARE(control->addressRecords().value(0).sText, other);
     });
     // The project tree.
     using R = ProjectTreeController::Request;
