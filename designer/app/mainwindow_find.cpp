@@ -7,7 +7,6 @@
 #include "base/dialogscaler.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
-#include "editor/addressimportcommand.h"
 #include "editor/addressusecollector.h"
 #include "editor/findaddrdlg.h"
 #include "editor/findreplace.h"
