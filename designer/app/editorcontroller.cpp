@@ -653,7 +653,8 @@ void EditorController::replaceEditedItem(QGraphicsItem* old, QGraphicsItem* resu
         CommandSupport::setItemHeight(copy, size.height());
     }
     copy->setFlag(QGraphicsItem::ItemIsMovable, old->flags() & QGraphicsItem::ItemIsMovable);
-    scene->removeSceneItem(old);
+    // The old item stays in the scene until the step takes it out, so that
+    // its replacement takes its place in the stacking order.
     copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
 
     if (keepsOldTopLeft(old)) {

@@ -11,7 +11,6 @@
 #include "editor/findaddrdlg.h"
 #include "editor/findreplace.h"
 #include "editor/zuddrawscene.h"
-#include "items/qitemgroup.h"
 #include "macros/macrouse.h"
 #include "plc/addrinfo.h"
 #include "plc/displayaddressuse.h"
@@ -47,17 +46,6 @@ void jumpToControl(MainWindow& w, QGraphicsItem* item, int sceneIndex)
     }
 }
 
-// Every address the list names, in its order.
-QStringList addressKeys(const AddrUseList& uses)
-{
-    QStringList keys;
-    for (const AddrUseRecord& use : uses) {
-        for (const AddrUseEntry& entry : use.vUses)
-            keys << (entry.pAddr ? AddrInfo::addressKey(*entry.pAddr) : QString());
-    }
-    return keys;
-}
-
 } // namespace
 
 void MainWindow::OnDisplayAddrUseDlg()
@@ -81,21 +69,18 @@ void MainWindow::OnDisplayAddrUseDlg()
     };
     source.jump
         = [this](QGraphicsItem* item, int sceneIndex) { jumpToControl(*this, item, sceneIndex); };
-    const QStringList before = addressKeys(source.collect());
+    const AddrUseList uses = source.collect();
+    const QVector<AddrInfo> held = AddressImportCommand::held(uses);
     auto* dialog = new DisplayAddressUse(source, this);
     Prompter::execDialog(*dialog);
     dialog->deleteLater();
-    const AddrUseList after = source.collect();
-    if (addressKeys(after) == before)
+    // An import rewrote addresses in place: that is one undo step, which
+    // also brings what each control shows in line.
+    QVector<AddressImportCommand::Change> changes
+        = AddressImportCommand::changes(uses, held, source.collect());
+    if (changes.isEmpty())
         return;
-    // An import rewrote addresses in place: each control brings what it
-    // shows (an address on its face, its dialog's address texts) in line.
-    for (const AddrUseRecord& use : after) {
-        if (auto* control = dynamic_cast<QItemGroup*>(use.pItem)) {
-            control->setAddressRecords(control->addressRecords());
-            control->update();
-        }
-    }
+    m_editor->undoStack()->push(new AddressImportCommand(source.collect, std::move(changes)));
     setProjectModified();
 }
 

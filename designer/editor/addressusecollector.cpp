@@ -10,6 +10,8 @@
 #include "project/systemparameters.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QObject>
 #include <QSet>
 
 namespace {
@@ -171,3 +173,107 @@ QList<AddrInfo*> keptAddresses(const QVector<ZudDrawScene*>& scenes, SystemParam
 }
 
 } // namespace AddressUseCollector
+
+namespace {
+
+struct ImportedUse
+{
+    QGraphicsItem* item = nullptr;
+    AddrInfo* address = nullptr;
+};
+
+QVector<ImportedUse> importedUses(const AddrUseList& list)
+{
+    QVector<ImportedUse> uses;
+    for (const AddrUseRecord& record : list) {
+        for (const AddrUseEntry& entry : record.vUses)
+            uses.append({ record.pItem, entry.pAddr });
+    }
+    return uses;
+}
+
+bool sameImportedAddress(const AddrInfo& a, const AddrInfo& b)
+{
+    return AddrInfo::addressKey(a) == AddrInfo::addressKey(b) && a.sText == b.sText;
+}
+
+} // namespace
+
+QVector<AddrInfo> AddressImportCommand::held(const AddrUseList& list)
+{
+    QVector<AddrInfo> addresses;
+    for (const ImportedUse& use : importedUses(list))
+        addresses.append(use.address ? *use.address : AddrInfo());
+    return addresses;
+}
+
+QVector<AddressImportCommand::Change> AddressImportCommand::changes(
+    const AddrUseList& before, const QVector<AddrInfo>& held, const AddrUseList& after)
+{
+    const QVector<ImportedUse> was = importedUses(before);
+    QHash<const AddrInfo*, int> places;
+    for (int i = 0; i < was.size(); ++i) {
+        if (was.at(i).address)
+            places.insert(was.at(i).address, i);
+    }
+    QVector<Change> found;
+    const QVector<ImportedUse> now = importedUses(after);
+    for (int i = 0; i < now.size(); ++i) {
+        const ImportedUse& use = now.at(i);
+        const int place = use.address ? places.value(use.address, -1) : -1;
+        if (place < 0 || place >= held.size() || sameImportedAddress(held.at(place), *use.address))
+            continue;
+        found.append({ place, i, use.item, held.at(place), *use.address });
+    }
+    return found;
+}
+
+AddressImportCommand::AddressImportCommand(Collect collect, QVector<Change> changes)
+    : m_collect(std::move(collect))
+    , m_changes(std::move(changes))
+{
+    setText(QObject::tr("Address import"));
+}
+
+void AddressImportCommand::apply(bool forward)
+{
+    if (!m_collect)
+        return;
+    const QVector<ImportedUse> uses = importedUses(m_collect());
+    QSet<QGraphicsItem*> touched;
+    for (const Change& c : std::as_const(m_changes)) {
+        // The list as it stands: with the new addresses or the old.
+        const int place = m_applied ? c.after : c.before;
+        if (place < 0 || place >= uses.size())
+            continue;
+        const ImportedUse& use = uses.at(place);
+        const AddrInfo& expected = forward ? c.oldAddress : c.newAddress;
+        const AddrInfo& written = forward ? c.newAddress : c.oldAddress;
+        if (!use.address || use.item != c.item
+            || (!sameImportedAddress(*use.address, expected)
+                && !sameImportedAddress(*use.address, written)))
+            continue;
+        *use.address = written;
+        if (use.item)
+            touched.insert(use.item);
+    }
+    m_applied = forward;
+    // Each control brings what it shows (an address on its face, its
+    // dialog's address texts) in line.
+    for (QGraphicsItem* item : std::as_const(touched)) {
+        if (auto* control = dynamic_cast<QItemGroup*>(item)) {
+            control->setAddressRecords(control->addressRecords());
+            control->update();
+        }
+    }
+}
+
+void AddressImportCommand::undo()
+{
+    apply(false);
+}
+
+void AddressImportCommand::redo()
+{
+    apply(true);
+}

@@ -8,6 +8,7 @@
 #include "editor/editorhost.h"
 #include "editor/formtools.h"
 #include "editor/projectgraphdlg.h"
+#include "items/itemcopy.h"
 #include "items/itemhost.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
@@ -119,15 +120,26 @@ QStaticPictureDlg::QStaticPictureDlg(QGraphicsItem* item, QWidget* parent)
         setBitWidgetsEnabled(on);
         m_security->init(source->securityProperty());
         showFirstFrame(source->pictureName);
-        m_result->reservedValue = source->reservedValue;
-        m_result->bitControlled = source->bitControlled;
-        m_result->validState = source->validState;
-        m_result->controlBitText = source->controlBitText;
-        m_result->controlBit = source->controlBit;
-        m_result->reservedByte = source->reservedByte;
-        m_result->pictureWidth = source->pictureWidth;
-        m_result->pictureHeight = source->pictureHeight;
-        m_result->setData(ItemIds::NameKey, source->name());
+        // The display is edited as it is stored, until another GIF is
+        // chosen: what OK does not set stays, and an OK that changes
+        // nothing hands it back unchanged.
+        QGraphicsItem* copy = nullptr;
+        copyItem(copy, source);
+        if (auto* stored = dynamic_cast<QStaticPictureItem*>(copy)) {
+            m_resultOwner.reset(stored);
+            m_result = stored;
+        } else {
+            delete copy;
+            m_result->reservedValue = source->reservedValue;
+            m_result->bitControlled = source->bitControlled;
+            m_result->validState = source->validState;
+            m_result->controlBitText = source->controlBitText;
+            m_result->controlBit = source->controlBit;
+            m_result->reservedByte = source->reservedByte;
+            m_result->pictureWidth = source->pictureWidth;
+            m_result->pictureHeight = source->pictureHeight;
+            m_result->setData(ItemIds::NameKey, source->name());
+        }
     } else {
         bitControl->setChecked(false);
         setBitWidgetsEnabled(false);

@@ -10,6 +10,7 @@
 #include "editor/formtools.h"
 #include "editor/projectgraphdlg.h"
 #include "items/gallerypaths.h"
+#include "items/itemcopy.h"
 #include "items/itemhandle.h"
 #include "items/itemhost.h"
 #include "items/qpixmapitem.h"
@@ -180,6 +181,11 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem* item, QWidget* parent)
         m_item = static_cast<ImageItem*>(source->Clone());
         if (m_item)
             m_scene->addItem(m_item);
+        QGraphicsItem* copy = nullptr;
+        copyItem(copy, source);
+        m_stored.reset(dynamic_cast<ImageItem*>(copy));
+        if (!m_stored)
+            delete copy;
     }
     initFromItem(source);
     accept->setFocus();
@@ -564,7 +570,7 @@ void QImageShowDlg::deletePicture()
     previewFirstChosen();
 }
 
-bool QImageShowDlg::writeDisplaySettings()
+bool QImageShowDlg::writeDisplaySettings(ImageItem* target)
 {
     if (m_item->childItems().isEmpty()) {
         Prompter::warning(this,
@@ -580,18 +586,21 @@ bool QImageShowDlg::writeDisplaySettings()
     if (several && valueButton->isChecked()) {
         if (!checkAddress(this, m_wordAddress, monitorAddress, "Write address", "写入地址", 1))
             return false;
-        m_item->monitorAddress = m_wordAddress;
+        target->monitorAddress = m_wordAddress;
+        target->monitorText = monitorAddress->text();
     } else if (bitChecked) {
         if (!checkAddress(this, m_bitAddress, monitorAddress, "Bit address", "位地址", 0))
             return false;
-        m_item->monitorAddress = m_bitAddress;
+        target->monitorAddress = m_bitAddress;
+        target->monitorText = monitorAddress->text();
     }
-    m_item->multiPicture = several ? 1 : 0;
-    m_item->switchEnabled = conditionGroup->isCheckable() && conditionGroup->isChecked();
-    m_item->switchMode = timeButton->isChecked() ? 0 : valueButton->isChecked() ? 2 : 1;
-    m_item->monitorText = monitorAddress->text();
-    m_item->stateCount = qint16(stateCountBox->value());
-    m_item->interval = qint16(intervalBox->value());
+    // Without an address the field's text is not the display's: it keeps
+    // the one it has.
+    target->multiPicture = several ? 1 : 0;
+    target->switchEnabled = conditionGroup->isCheckable() && conditionGroup->isChecked();
+    target->switchMode = timeButton->isChecked() ? 0 : valueButton->isChecked() ? 2 : 1;
+    target->stateCount = qint16(stateCountBox->value());
+    target->interval = qint16(intervalBox->value());
     return true;
 }
 
@@ -607,14 +616,28 @@ void QImageShowDlg::acceptForm()
         warnBox(text("The picture is wrong, please re-select!", "图片有误，请重新选择!"));
         return;
     }
-    if (!writeDisplaySettings())
+    const auto samePictures = [](const QVector<PictureState>& a, const QVector<PictureState>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (int i = 0; i < a.size(); ++i) {
+            if (a.at(i).picture != b.at(i).picture || a.at(i).source != b.at(i).source
+                || a.at(i).value != b.at(i).value)
+                return false;
+        }
+        return true;
+    };
+    ImageItem* target
+        = m_stored && samePictures(m_states, m_stored->states) ? m_stored.get() : m_item;
+    if (!writeDisplaySettings(target))
         return;
     if (!m_security->save())
         return;
-    m_item->setSecurityProperty(m_security->record());
-    m_item->states = m_states;
+    target->setSecurityProperty(m_security->record());
+    if (target == m_item)
+        m_item->states = m_states;
     if (!m_name.isEmpty())
-        m_item->setData(ItemIds::NameKey, m_name);
+        target->setData(ItemIds::NameKey, m_name);
+    m_answer = target;
     QDialog::accept();
 }
 

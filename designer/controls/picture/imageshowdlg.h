@@ -24,7 +24,8 @@ public:
     QImageShowDlg(QGraphicsItem* item, QWidget* parent);
     ~QImageShowDlg() override;
 
-    ImageItem* resultItem() const { return m_item; }
+    // After OK, the edited display; before, the preview's.
+    ImageItem* resultItem() const { return m_answer ? m_answer : m_item; }
     const QVector<PictureState>& stateList() const { return m_states; }
 
     QRadioButton* singleButton = nullptr;
@@ -67,11 +68,15 @@ private:
     int currentRow() const;
     void setCell(int row, const QString& text);
     QString cellText(const PictureState& state) const;
-    bool writeDisplaySettings();
+    bool writeDisplaySettings(ImageItem* target);
     void warnBox(const QString& text);
 
     QVector<PictureState> m_states;
     ImageItem* m_item = nullptr;
+    // The edited display as it is stored: OK writes into it while every
+    // state keeps its picture, so that what OK does not set stays.
+    std::unique_ptr<ImageItem> m_stored;
+    ImageItem* m_answer = nullptr;
     QGraphicsScene* m_scene = nullptr;
     SecurityWidget* m_security = nullptr;
     QLabel* m_intervalLabel = nullptr;

@@ -43,6 +43,18 @@ void selectNearest(QComboBox* box, int index)
         box->setCurrentIndex(qBound(0, index, box->count() - 1));
 }
 
+// Whether two records hold the same settings of the page.
+bool samePageSettings(const ScaleAttr& a, const ScaleAttr& b)
+{
+    return a.sLineColor == b.sLineColor && a.sTextColor == b.sTextColor
+        && a.nPosition == b.nPosition && a.nTextDirection == b.nTextDirection
+        && a.sTextDirection == b.sTextDirection && a.nMainDivisions == b.nMainDivisions
+        && a.nSubDivisions == b.nSubDivisions && a.bShowText == b.bShowText
+        && a.sMaxValue == b.sMaxValue && a.sMinValue == b.sMinValue
+        && a.nFontSizeIndex == b.nFontSizeIndex && a.sFontSize == b.sFontSize
+        && a.nDecimals == b.nDecimals;
+}
+
 } // namespace
 
 int qScale::fontSizeIndex(const ScaleAttr& a)
@@ -289,8 +301,21 @@ void qScale::acceptForm()
         minEdit->selectAll();
         return;
     }
+    ScaleAttr page = m_record;
+    saveAttr(page);
+    // The direction's text is only its name in the language of the dialog
+    // that stored it: an unchanged direction keeps it.
+    if (page.nPosition == m_record.nPosition && page.nTextDirection == m_record.nTextDirection)
+        page.sTextDirection = m_record.sTextDirection;
+    if (m_edited && samePageSettings(page, m_record)) {
+        // Nothing changed: the scale goes back as it is stored, not built
+        // anew at the preview's size.
+        m_result = m_edited.get();
+        QDialog::accept();
+        return;
+    }
     onDrawScales();
-    saveAttr(m_record);
+    m_record = page;
     m_result->applyAttr(m_record);
     if (m_edited) {
         // The page has no permission or name: an edit keeps them.

@@ -16,7 +16,8 @@ struct ScaleBuild;
 
 // The scale's property dialog. Every change rebuilds the scale in the
 // preview (the scale builder); OK stores the page's settings in the last
-// one, which the caller copies onto the screen.
+// one, which the caller copies onto the screen. An OK that leaves the
+// stored settings as they are hands back the edited scale itself.
 class qScale : public ControlPreviewDialog
 {
     Q_OBJECT

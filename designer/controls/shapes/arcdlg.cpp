@@ -42,16 +42,15 @@ void ArcGenDlg::loadItem(QGraphicsItem* item)
     QGraphicsItem* copy = nullptr;
     if (item)
         copyItem(copy, item);
+    m_edited.reset(copy);
+    m_pPlain = nullptr;
+    m_pBasic = nullptr;
     if (copy && copy->type() == ItemIds::ArcBasicType)
         m_pBasic = static_cast<QArcBasicItem*>(copy);
     else if (copy && copy->type() == ItemIds::ArcType)
         m_pPlain = static_cast<QArcItem*>(copy);
     else
-        delete copy;
-    m_pPreviewItem = m_pPlain ? static_cast<QGraphicsItem*>(m_pPlain) : m_pBasic;
-    // A copy that the controls do not act on still goes with the scene.
-    if (m_pPreviewItem)
-        m_pScene->addItem(m_pPreviewItem);
+        m_edited.reset();
     if (QArcItem* arc = edited())
         FillPageControls::of(ui.get()).load(arc);
     DrawArc();
@@ -60,28 +59,34 @@ void ArcGenDlg::loadItem(QGraphicsItem* item)
 
 void ArcGenDlg::DrawArc()
 {
-    ShapeDlg::showPreviewItem(m_pScene, m_pPreviewItem);
+    m_pPreviewItem = ShapeDlg::showPreviewCopy(m_pScene, m_edited.get());
 }
 
 void ArcGenDlg::SetLineColor(QColor colour)
 {
     ColourSwatch::show(ui->m_LineColorBtn, colour);
-    if (QArcItem* arc = edited())
+    if (QArcItem* arc = edited()) {
         arc->setLineColor(colour);
+        DrawArc();
+    }
 }
 
 void ArcGenDlg::SetBackColor(QColor colour)
 {
     ColourSwatch::show(ui->m_BackColorBtn, colour);
-    if (QArcItem* arc = edited())
+    if (QArcItem* arc = edited()) {
         arc->setBackColor(colour);
+        DrawArc();
+    }
 }
 
 void ArcGenDlg::SetFrontColor(QColor colour)
 {
     ColourSwatch::show(ui->m_FrontColorBtn, colour);
-    if (QArcItem* arc = edited())
+    if (QArcItem* arc = edited()) {
         arc->setFrontColor(colour);
+        DrawArc();
+    }
 }
 
 void ArcGenDlg::on_m_LineColorBtn_clicked()
@@ -108,27 +113,37 @@ void ArcGenDlg::on_m_BackColorBtn_clicked()
 void ArcGenDlg::on_m_Pattern_currentIndexChanged(int index)
 {
     QArcItem* arc = edited();
-    if (m_bReady && arc)
+    if (m_bReady && arc) {
         arc->setPattern(index);
+        DrawArc();
+    }
 }
 
 void ArcGenDlg::on_m_LineWidth_currentIndexChanged(int index)
 {
     QArcItem* arc = edited();
-    if (m_bReady && arc && index >= 0)
+    if (m_bReady && arc && index >= 0) {
         arc->setLineWidth(index + 1);
+        DrawArc();
+    }
 }
 
 void ArcGenDlg::on_m_LineType_currentIndexChanged(int index)
 {
-    if (QArcItem* arc = edited())
+    QArcItem* arc = edited();
+    if (m_bReady && arc) {
         arc->setLineType(index);
+        DrawArc();
+    }
 }
 
 void ArcGenDlg::on_m_Alpha_valueChanged(int value)
 {
-    if (QArcItem* arc = edited())
+    QArcItem* arc = edited();
+    if (m_bReady && arc) {
         arc->setAlpha(value);
+        DrawArc();
+    }
 }
 
 ArcDlg::ArcDlg(QGraphicsItem* item, QWidget* parent)
@@ -143,5 +158,5 @@ ArcDlg::ArcDlg(QGraphicsItem* item, QWidget* parent)
 
 QGraphicsItem* ArcDlg::editedItem() const
 {
-    return m_page->previewItem();
+    return m_page->editedItem();
 }

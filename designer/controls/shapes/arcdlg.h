@@ -14,7 +14,9 @@ class ArcGenDlg;
 }
 
 // The general page of the arc dialog: a copy of the arc with its colours,
-// pattern, line and alpha; the angles pass through unchanged.
+// pattern, line and alpha; the angles pass through unchanged. The preview
+// shows a copy of it at the preview's size, so the copy stays stored as the
+// arc it was made of.
 class ArcGenDlg : public QWidget
 {
     Q_OBJECT
@@ -25,7 +27,9 @@ public:
 
     void setItemType(int type) { m_itemType = type; }
     void loadItem(QGraphicsItem* item);
-    // The edited copy; owned by the preview scene.
+    // The edited copy, at the arc's size and place; owned by the page.
+    QGraphicsItem* editedItem() const { return m_edited.get(); }
+    // What the preview shows; owned by the preview scene.
     QGraphicsItem* previewItem() const { return m_pPreviewItem; }
     Ui::ArcGenDlg* form() const { return ui.get(); }
 
@@ -47,6 +51,7 @@ private:
     QArcItem* edited() const;
 
     std::unique_ptr<Ui::ArcGenDlg> ui;
+    std::unique_ptr<QGraphicsItem> m_edited;
     QArcBasicItem* m_pBasic = nullptr;
     QArcItem* m_pPlain = nullptr;
     QGraphicsItem* m_pPreviewItem = nullptr;

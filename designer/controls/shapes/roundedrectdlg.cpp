@@ -42,16 +42,17 @@ void RoundedRectGenDlg::loadItem(QGraphicsItem* item)
     QGraphicsItem* copy = nullptr;
     if (item)
         copyItem(copy, item);
+    m_edited.reset(copy);
+    m_pPlain = nullptr;
+    m_pBasic = nullptr;
     if (copy && copy->type() == ItemIds::RoundedRectType)
         m_pPlain = static_cast<QRoundedRect*>(copy);
     else if (copy && copy->type() == ItemIds::RoundedRectBasicType)
         m_pBasic = static_cast<QRoundedRectBasic*>(copy);
     else
-        delete copy;
-    m_pPreviewItem = m_pPlain ? static_cast<QGraphicsItem*>(m_pPlain) : m_pBasic;
-    // A copy that the controls do not act on still goes with the scene.
-    if (m_pPreviewItem)
-        m_pScene->addItem(m_pPreviewItem);
+        m_edited.reset();
+    // The controls take the copy's values without writing them back, which
+    // would round a radius to whole units.
     if (QRoundedRect* r = edited()) {
         ui->m_XR->setValue(int(r->xRadius()));
         ui->m_YR->setValue(int(r->yRadius()));
@@ -63,66 +64,88 @@ void RoundedRectGenDlg::loadItem(QGraphicsItem* item)
 
 void RoundedRectGenDlg::DrawRoundedRect()
 {
-    ShapeDlg::showPreviewItem(m_pScene, m_pPreviewItem);
+    m_pPreviewItem = ShapeDlg::showPreviewCopy(m_pScene, m_edited.get());
 }
 
 void RoundedRectGenDlg::SetLineColor(QColor colour)
 {
     ColourSwatch::show(ui->m_LineColorBtn, colour);
-    if (QRoundedRect* r = edited())
+    if (QRoundedRect* r = edited()) {
         r->setLineColor(colour);
+        DrawRoundedRect();
+    }
 }
 
 void RoundedRectGenDlg::SetBackColor(QColor colour)
 {
     ColourSwatch::show(ui->m_BackColorBtn, colour);
-    if (QRoundedRect* r = edited())
+    if (QRoundedRect* r = edited()) {
         r->setBackColor(colour);
+        DrawRoundedRect();
+    }
 }
 
 void RoundedRectGenDlg::SetFrontColor(QColor colour)
 {
     ColourSwatch::show(ui->m_FrontColorBtn, colour);
-    if (QRoundedRect* r = edited())
+    if (QRoundedRect* r = edited()) {
         r->setFrontColor(colour);
+        DrawRoundedRect();
+    }
 }
 
 void RoundedRectGenDlg::on_m_Pattern_currentIndexChanged(int index)
 {
     QRoundedRect* r = edited();
-    if (m_bReady && r)
+    if (m_bReady && r) {
         r->setPattern(index);
+        DrawRoundedRect();
+    }
 }
 
 void RoundedRectGenDlg::on_m_LineWidth_currentIndexChanged(int index)
 {
     QRoundedRect* r = edited();
-    if (m_bReady && r && index >= 0)
+    if (m_bReady && r && index >= 0) {
         r->setLineWidth(index + 1);
+        DrawRoundedRect();
+    }
 }
 
 void RoundedRectGenDlg::on_m_LineType_currentIndexChanged(int index)
 {
-    if (QRoundedRect* r = edited())
+    QRoundedRect* r = edited();
+    if (m_bReady && r) {
         r->setLineType(index);
+        DrawRoundedRect();
+    }
 }
 
 void RoundedRectGenDlg::on_m_Alpha_valueChanged(int value)
 {
-    if (QRoundedRect* r = edited())
+    QRoundedRect* r = edited();
+    if (m_bReady && r) {
         r->setAlpha(value);
+        DrawRoundedRect();
+    }
 }
 
 void RoundedRectGenDlg::on_m_YR_valueChanged(int value)
 {
-    if (QRoundedRect* r = edited())
+    QRoundedRect* r = edited();
+    if (m_bReady && r) {
         r->setYRadius(value);
+        DrawRoundedRect();
+    }
 }
 
 void RoundedRectGenDlg::on_m_XR_valueChanged(int value)
 {
-    if (QRoundedRect* r = edited())
+    QRoundedRect* r = edited();
+    if (m_bReady && r) {
         r->setXRadius(value);
+        DrawRoundedRect();
+    }
 }
 
 void RoundedRectGenDlg::on_m_LineColorBtn_clicked()
@@ -158,5 +181,5 @@ RoundedRectDlg::RoundedRectDlg(QGraphicsItem* item, QWidget* parent)
 
 QGraphicsItem* RoundedRectDlg::editedItem() const
 {
-    return m_page->previewItem();
+    return m_page->editedItem();
 }

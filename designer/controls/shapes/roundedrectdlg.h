@@ -14,7 +14,8 @@ class RoundedRectGenDlg;
 }
 
 // The general page of the rounded rectangle dialog: a copy of the item with
-// its controls; every change reaches the copy, which the preview shows.
+// its controls; every change reaches the copy, whose preview is a copy of it
+// at the preview's size, so the copy stays stored as the item it was made of.
 class RoundedRectGenDlg : public QWidget
 {
     Q_OBJECT
@@ -25,7 +26,9 @@ public:
 
     void setItemType(int type) { m_itemType = type; }
     void loadItem(QGraphicsItem* item);
-    // The edited copy; owned by the preview scene.
+    // The edited copy, at the item's size and place; owned by the page.
+    QGraphicsItem* editedItem() const { return m_edited.get(); }
+    // What the preview shows; owned by the preview scene.
     QGraphicsItem* previewItem() const { return m_pPreviewItem; }
     Ui::RoundedRectGenDlg* form() const { return ui.get(); }
 
@@ -49,6 +52,7 @@ private:
     QRoundedRect* edited() const;
 
     std::unique_ptr<Ui::RoundedRectGenDlg> ui;
+    std::unique_ptr<QGraphicsItem> m_edited;
     QRoundedRectBasic* m_pBasic = nullptr;
     QRoundedRect* m_pPlain = nullptr;
     QGraphicsItem* m_pPreviewItem = nullptr;

@@ -48,21 +48,21 @@ template <typename ShapeDialog> bool editInPlace(QGraphicsItem* item, QGraphicsI
     return Prompter::execDialog(dialog) == QDialog::Accepted;
 }
 
-// The rounded rectangle and arc dialogs hand back a copy of their page's item.
+// The rounded rectangle and arc dialogs hand back a copy of their page's
+// edited item, at the item's size and place.
 template <typename ShapeDialog> bool editPageCopy(QGraphicsItem* item, QGraphicsItem** result)
 {
     ShapeDialog dialog(item, dialogParent());
     const bool accepted = Prompter::execDialog(dialog) == QDialog::Accepted;
-    QGraphicsItem* edited = dialog.page()->previewItem();
+    QGraphicsItem* edited = dialog.page()->editedItem();
     if (!accepted || !edited)
         return false;
-    if (item && item->type() == ItemIds::RoundedRectType) {
-        // A plain rounded rectangle gets the old one's size, in whole units,
+    if (dialog.changedItem() && edited->type() == ItemIds::RoundedRectType) {
+        // An edited plain rounded rectangle keeps its size in whole units,
         // through its own geometry.
-        auto* old = static_cast<QRoundedRect*>(item);
-        auto* page = static_cast<QRoundedRect*>(edited);
-        page->setWidth(int(old->width()));
-        page->setHeight(int(old->height()));
+        auto* rounded = static_cast<QRoundedRect*>(edited);
+        rounded->setWidth(int(rounded->width()));
+        rounded->setHeight(int(rounded->height()));
     }
     if (result) {
         QGraphicsItem* copy = nullptr;

@@ -2,10 +2,13 @@
 
 #include "base/dialogscaler.h"
 #include "base/helptopic.h"
+#include "base/projectstream.h"
 #include "controls/shapes/shapedlgsupport.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
+#include "items/itemstream.h"
 
+#include <QDataStream>
 #include <QDialogButtonBox>
 #include <QGraphicsItem>
 #include <QGraphicsView>
@@ -15,6 +18,17 @@
 namespace {
 
 constexpr QSize kDialogSize(600, 500);
+
+QByteArray storedBytes(QGraphicsItem* item)
+{
+    QByteArray bytes;
+    if (!item)
+        return bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    ItemStream::writeItem(out, item);
+    return bytes;
+}
 
 } // namespace
 
@@ -45,11 +59,15 @@ void ShapePageDialog::assemble(QWidget* page, const QString& caption)
     m_scaler->setOptions(0x17f);
     m_scaler->recordWidgets();
     m_designSize = size();
+    m_loaded = storedBytes(editedItem());
 }
 
 void ShapePageDialog::accept()
 {
-    if (QGraphicsItem* item = editedItem())
+    // An OK that changed nothing leaves the copy stored as the item.
+    QGraphicsItem* item = editedItem();
+    m_changed = item && storedBytes(item) != m_loaded;
+    if (m_changed)
         item->setData(ItemIds::CodeKey, m_code);
     QDialog::accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <QSize>
 #include <memory>
@@ -10,8 +11,8 @@ class QGraphicsItem;
 class QTabWidget;
 
 // The frame of the rounded rectangle and arc dialogs: one page that edits a
-// copy of the item, OK, Cancel and Help. Accepting marks the copy with the
-// plain shape's code; the caller then reads the page's edited copy.
+// copy of the item, OK, Cancel and Help. Accepting marks a changed copy with
+// the plain shape's code; the caller then reads the page's edited copy.
 class ShapePageDialog : public QDialog
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ public:
 
     QTabWidget* tabWidget() const { return m_tabWidget; }
     QDialogButtonBox* buttonBox() const { return m_buttons; }
+    // Whether the page changed its copy, as OK found it.
+    bool changedItem() const { return m_changed; }
 
 public slots:
     void accept() override;
@@ -41,4 +44,7 @@ private:
     std::unique_ptr<DialogScaler> m_scaler;
     QSize m_designSize;
     int m_code;
+    // The copy as the page took it, stored.
+    QByteArray m_loaded;
+    bool m_changed = false;
 };

@@ -334,16 +334,6 @@ private slots:
         QFETCH(Gesture, gesture);
         QFETCH(QString, dialog);
         QFETCH(int, addsScenes);
-        // Found by this walk and not mended yet: their OK with nothing
-        // changed still rewrites the project. These dialogs hand back a
-        // control or shape that is not the one they were opened on (other
-        // numbers, reserved fields filled, their own size and place), so it
-        // is not taken for an unchanged one and replaces it as handed back.
-        const QStringList notYet { "15 Picture display", "31 Scale", "34 GIF-display",
-            "65562 Rounded Rectangle", "65563 Basic Arc", "65579 Rounded Rectangle",
-            "65580 Basic Arc" };
-        if (notYet.contains(QString::fromLatin1(QTest::currentDataTag())))
-            QSKIP("an unchanged OK still changes the project");
         const QString unmade = makeRich();
         QVERIFY2(unmade.isEmpty(), qPrintable(unmade));
         MainWindow w;

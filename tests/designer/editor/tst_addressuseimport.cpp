@@ -1,8 +1,10 @@
 // A CSV imported into the address-use table rewrites a control's address:
 // after the table closes the control, its face and its dialog show the new
-// address; a refused file changes nothing.
+// address; a refused file changes nothing. The import is one undo step,
+// whose Undo gives every view of the old address back.
 #include "commands_fixture.h"
 
+#include "app/editorcontroller.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "controls/datadisplay/datadisplayitem.h"
@@ -13,6 +15,7 @@
 
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 using CommandsFixture::Editor;
@@ -58,6 +61,10 @@ void TestAddressUseImport::importShownOnTheControl()
     display->numericAttr.sMonitorAddr = QStringLiteral("LW30");
     editor.scene()->addSceneItem(display, -1);
 
+    QUndoStack* stack = w->editor().undoStack();
+    stack->push(new QUndoCommand(QStringLiteral("earlier edit")));
+    const int steps = stack->count();
+
     bool importAnswer = !taken;
     QByteArray file;
     Prompter::setDialogHandler([&](QDialog& d) {
@@ -77,9 +84,26 @@ void TestAddressUseImport::importShownOnTheControl()
     QCOMPARE(display->numericAttr.monitorAddr.sText, expected);
     QCOMPARE(display->numericAttr.sMonitorAddr, expected);
     QCOMPARE(display->textChildText(), QStringLiteral("12345\n") + expected);
-    QValueDlg dialog(display);
-    QCOMPARE(dialog.previewItem()->textChildText(), QStringLiteral("12345\n") + expected);
-    QCOMPARE(dialog.basePage()->Monitor_Address->text(), expected);
+    {
+        QValueDlg dialog(display);
+        QCOMPARE(dialog.previewItem()->textChildText(), QStringLiteral("12345\n") + expected);
+        QCOMPARE(dialog.basePage()->Monitor_Address->text(), expected);
+    }
+
+    QCOMPARE(stack->count(), steps + (taken ? 1 : 0));
+    if (!taken)
+        return;
+    const auto shows = [display](const QString& address) {
+        QCOMPARE(display->numericAttr.monitorAddr.sText, address);
+        QCOMPARE(display->numericAttr.sMonitorAddr, address);
+        QCOMPARE(display->textChildText(), QStringLiteral("12345\n") + address);
+    };
+    stack->undo();
+    shows(QStringLiteral("LW30"));
+    QCOMPARE(stack->index(), steps);
+    QCOMPARE(stack->command(0)->text(), QStringLiteral("earlier edit"));
+    stack->redo();
+    shows(expected);
 }
 
 QTEST_MAIN(TestAddressUseImport)

@@ -48,6 +48,7 @@
 #include "items/qsimpletextitem.h"
 #include "items/zuddrawitembase.h"
 #include "items/zuddrawmarkers.h"
+#include "plc/displayaddressuse.h"
 #include "project/picturelibrary.h"
 #include "project/projectinfo.h"
 #include "project/systemparameters.h"
@@ -95,6 +96,8 @@ struct Walk
     QGraphicsItem* control = nullptr;
     QString folder;
     int saves = 0;
+    // Where the edited item lies among the screen's items, from the top.
+    qsizetype stackIndex = -1;
     // Why a row cannot run, when it cannot.
     const char* skipped = nullptr;
 
@@ -825,6 +828,30 @@ QVector<Row> editRows()
         QVERIFY2(g_fieldFault.isEmpty(), qPrintable(g_fieldFault));
         QVERIFY(control->textTable().texts.contains(QStringLiteral("Blend")));
     });
+    // The switch's address rewritten by a file imported into the address-use
+    // table.
+    newRow("address import") << "AddressImportCommand" << placedSwitch << Gesture([](Walk& k) {
+        auto* control = dynamic_cast<QItemGroup*>(k.control);
+        QVERIFY(control);
+        const QString address = control->addressRecords().value(0).sText;
+        const QRegularExpressionMatch parts
+            = QRegularExpression(QStringLiteral(R"(^(\D+)(\d+)$)")).match(address);
+        QVERIFY2(parts.hasMatch(), qPrintable(address));
+        const QString other = parts.captured(1) + QString::number(parts.captured(2).toInt() + 1);
+        bool imported = false;
+        Prompter::setDialogHandler([&](QDialog& d) {
+            auto* table = qobject_cast<DisplayAddressUse*>(&d);
+            if (!table)
+                return int(QDialog::Rejected);
+            QByteArray file = table->exportBytes();
+            file.replace("," + address.toLatin1() + "\r\n", "," + other.toLatin1() + "\r\n");
+            imported = table->importBytes(file);
+            return int(QDialog::Accepted);
+        });
+        k.slot("OnDisplayAddrUseDlg");
+        QVERIFY(imported);
+        QCOMPARE(control->addressRecords().value(0).sText, other);
+    });
     // The project tree.
     using R = ProjectTreeController::Request;
     auto request = [](R r) {
@@ -1048,6 +1075,17 @@ void TestUndoWalk::dialogEditOfEveryKind()
             k.scene->clearSelection();
             if (reopened)
                 k.reopen();
+            // Every item at one height, the edited one at the bottom: its
+            // replacement takes its place in the stacking order, and Undo
+            // puts it back there.
+            const auto tops = k.scene->topLevelItems();
+            for (QGraphicsItem* top : tops)
+                top->setZValue(0);
+            const auto stacked = k.scene->topLevelItems();
+            if (stacked.last() != k.control)
+                k.control->stackBefore(stacked.last());
+            k.stackIndex = k.scene->topLevelItems().indexOf(k.control);
+            QCOMPARE(k.stackIndex, stacked.size() - 1);
         },
         [change](Walk& k) {
             g_fieldFault.clear();
@@ -1061,6 +1099,9 @@ void TestUndoWalk::dialogEditOfEveryKind()
             QVERIFY2(opened, "no dialog opened");
             QVERIFY2(g_fieldFault.isEmpty(), qPrintable(g_fieldFault));
             QVERIFY2(k.editor->boxes.isEmpty(), qPrintable(k.editor->boxes.join('\n')));
+            const QList<QGraphicsItem*> selected = k.scene->selectedItems();
+            QCOMPARE(selected.size(), 1);
+            QCOMPARE(k.scene->topLevelItems().indexOf(selected.first()), k.stackIndex);
         });
 }
 

@@ -458,6 +458,7 @@ void TestShapeDialogs::okWithoutChangesIsOneStep_data()
 void TestShapeDialogs::okWithoutChangesIsOneStep()
 {
     QFETCH(int, type);
+    QFETCH(QString, dialog);
     ZudDrawScene* scene = m_editor->scene();
     QGraphicsItem* item = newShape(type);
     scene->addSceneItem(item);
@@ -470,6 +471,9 @@ void TestShapeDialogs::okWithoutChangesIsOneStep()
     const QList<QGraphicsItem*> now = shapesOf(scene, type);
     QCOMPARE(now.size(), 1);
     QVERIFY(now.first() != item);
+    // The page dialogs' step changes nothing the screen stores.
+    if (dialog == QLatin1String("RoundedRectDlg") || dialog == QLatin1String("ArcDlg"))
+        QCOMPARE(SceneFixture::sceneBytes(scene), before);
     stack->undo();
     QCOMPARE(SceneFixture::sceneBytes(scene), before);
 }
@@ -666,17 +670,31 @@ void TestShapeDialogs::endShapeShowsTheLinesEnds()
 
 void TestShapeDialogs::pageDialogsKeepKindAndGeometry()
 {
-    // A plain rounded rectangle keeps its size in whole units; the arc its
-    // angles; both keep their class.
+    // A plain rounded rectangle keeps its size through an OK that changed
+    // nothing, and in whole units through an edit; the arc its angles; both
+    // keep their class.
     ZudDrawScene* scene = m_editor->scene();
     QGraphicsItem* rounded = newShape(ItemIds::RoundedRectType);
     scene->addSceneItem(rounded);
     const double w = static_cast<QRoundedRect*>(rounded)->width();
     const double h = static_cast<QRoundedRect*>(rounded)->height();
+    QVERIFY(w != double(int(w)) || h != double(int(h)));
     open(rounded, nullptr, true);
     QList<QGraphicsItem*> now = shapesOf(scene, ItemIds::RoundedRectType);
     QCOMPARE(now.size(), 1);
     auto* r = static_cast<QRoundedRect*>(now.first());
+    QCOMPARE(r->width(), w);
+    QCOMPARE(r->height(), h);
+    open(
+        r,
+        [](QDialog& d) {
+            if (auto* dialog = qobject_cast<RoundedRectDlg*>(&d))
+                dialog->page()->form()->m_XR->setValue(dialog->page()->form()->m_XR->value() + 1);
+        },
+        true);
+    now = shapesOf(scene, ItemIds::RoundedRectType);
+    QCOMPARE(now.size(), 1);
+    r = static_cast<QRoundedRect*>(now.first());
     QCOMPARE(r->width(), double(int(w)));
     QCOMPARE(r->height(), double(int(h)));
 
