@@ -24,7 +24,7 @@ public:
     QSize sizeHint() const override { return { 200, 900 }; }
 };
 
-constexpr int kNameEntry = 19;
+constexpr int kTreeNameEntry = 19;
 
 void visitItems(QGraphicsItem* item, const std::function<void(QGraphicsItem*)>& visit)
 {
@@ -166,9 +166,9 @@ QTreeWidgetItem* ProjectTree::addControlNode(QGraphicsItem* item, QTreeWidgetIte
     if (!item || !sceneNode)
         return nullptr;
     const QStringList attrs = item->data(ItemIds::AttributesKey).toStringList();
-    if (attrs.size() <= 20 || attrs.at(kNameEntry).isEmpty())
+    if (attrs.size() <= 20 || attrs.at(kTreeNameEntry).isEmpty())
         return nullptr;
-    auto* node = new QTreeWidgetItem(QStringList(attrs.at(kNameEntry)));
+    auto* node = new QTreeWidgetItem(QStringList(attrs.at(kTreeNameEntry)));
     // The item itself, so a node is found by identity, not by a shared name.
     node->setData(0, Qt::UserRole, QVariant::fromValue(quintptr(item)));
     sceneNode->addChild(node);

@@ -20,7 +20,7 @@ QString sceneLimitMessage(bool english)
 
 namespace {
 
-constexpr int kNameEntry = 19;
+constexpr int kSceneNameEntry = 19;
 // Screen switch: target number and target name.
 constexpr int kSwitchNumber = 48;
 constexpr int kSwitchName = 56;
@@ -223,10 +223,10 @@ ReferenceChanges redirectReferences(
         const auto items = scene->items();
         for (QGraphicsItem* item : items) {
             const QStringList before = attributes(item);
-            if (before.size() <= kNameEntry)
+            if (before.size() <= kSceneNameEntry)
                 continue;
             QStringList attrs = before;
-            const QString prefix = attrs.at(kNameEntry).left(2);
+            const QString prefix = attrs.at(kSceneNameEntry).left(2);
             int target = 0;
             if (prefix == QLatin1String("SB") && attrs.size() > kSwitchName) {
                 if (!readNumber(attrs.at(kSwitchNumber), &target) || target != removedNumber)
@@ -264,10 +264,10 @@ ReferenceChanges renameReferences(
         const auto items = scene->items();
         for (QGraphicsItem* item : items) {
             const QStringList before = attributes(item);
-            if (before.size() <= kNameEntry)
+            if (before.size() <= kSceneNameEntry)
                 continue;
             QStringList attrs = before;
-            const QString prefix = attrs.at(kNameEntry).left(2);
+            const QString prefix = attrs.at(kSceneNameEntry).left(2);
             int mark = -1;
             int name = -1;
             if (prefix == QLatin1String("SB")) {
