@@ -125,7 +125,7 @@ struct Walk
                 && item->type() != ItemIds::LockType)
                 control = item;
         }
-        QVERIFY2(control, qPrintable(QStringLiteral("the reopened screen %1 (kind %2, %3 items) has no item where it was").arg(scene->m_name).arg(scene->m_sceneKind).arg(scene->items().size())));
+        QVERIFY2(control, "the reopened screen has no item where it was");
         scene->clearSelection();
         w->editor().undoStack()->clear();
     }
@@ -1180,6 +1180,14 @@ void secondKeyboard(QDialog& d)
     import->setTicked(1, true);
 }
 
+// The keyboard shown wider, which scales its keys.
+void widerKeyboard(QDialog& d)
+{
+    auto* width = d.findChild<QSpinBox*>(QStringLiteral("spinBox_KeyW"));
+    QVERIFY2(width, "no keyboard width");
+    width->setValue(width->value() + 40);
+}
+
 QTreeWidgetItem* firstChild(Walk& k, ProjectTree::Node node)
 {
     // The master node itself when it holds no entry.
@@ -1243,6 +1251,24 @@ QVector<ProjectEdit> treeEdits()
     const Gesture newScreen = emitted(R::NewScreen, ProjectTree::Screens, {});
     const Gesture deleteRecipe = emitted(R::DeleteRecipe, ProjectTree::Recipes, {});
     const Gesture deleteDataLog = emitted(R::DeleteDataLog, ProjectTree::DataCollection, {});
+    // A key of the keyboard moved one step: the step before lies on the
+    // scene the edit changes or removes.
+    const Gesture keyMoved = [](Walk& k) {
+        k.w->treeController()->doubleClicked(firstChild(k, ProjectTree::Keyboards));
+        ZudDrawScene* keyboard = k.w->currentScene();
+        QVERIFY(keyboard && keyboard->m_sceneKind == SceneListRules::Keyboard);
+        QGraphicsItem* key = nullptr;
+        for (QGraphicsItem* item : keyboard->items()) {
+            if (!item->parentItem() && ZudDrawScene::drawBase(item))
+                key = item;
+        }
+        QVERIFY2(key, "the keyboard has no key");
+        keyboard->clearSelection();
+        key->setSelected(true);
+        const int steps = k.stack()->index();
+        Driver(keyboard).key(Qt::Key_Right, Qt::NoModifier);
+        QCOMPARE(k.stack()->index(), steps + 1);
+    };
     const QMetaEnum requests = QMetaEnum::fromType<R>();
     for (int i = 0; i < requests.keyCount(); ++i) {
         const auto r = R(requests.value(i));
@@ -1269,6 +1295,7 @@ QVector<ProjectEdit> treeEdits()
             : r == R::NewRecipe         ? typed("sRecipeName", "Mix")
             : r == R::NewDataLog        ? typed("sHisdatalogName", "Trend")
             : r == R::ImportKeyboards   ? FieldChange(secondKeyboard)
+            : r == R::KeyboardProperty  ? FieldChange(widerKeyboard)
             : recorded.contains(r)      ? FieldChange()
                                         : FieldChange(oneProjectField);
         // The project holds its one recipe and its one data log: a new one
@@ -1279,7 +1306,8 @@ QVector<ProjectEdit> treeEdits()
                     : r == R::DeleteScreen ? newScreen
                     : r == R::NewRecipe    ? deleteRecipe
                     : r == R::NewDataLog   ? deleteDataLog
-                                           : none,
+                    : r == R::DeleteKeyboard || r == R::KeyboardProperty ? keyMoved
+                                                                         : none,
                 emitted(r, under, change) });
     }
     return edits;
