@@ -1278,8 +1278,7 @@ QVector<ProjectEdit> treeEdits()
         const bool keyboard = r == R::ImportKeyboards || r == R::ExportKeyboards
             || r == R::OpenKeyboard || r == R::DeleteKeyboard || r == R::KeyboardProperty;
         const ProjectTree::Node under
-            = r == R::DeleteRecipe || r == R::OpenRecipe || r == R::NewRecipe
-            ? ProjectTree::Recipes
+            = r == R::DeleteRecipe || r == R::OpenRecipe || r == R::NewRecipe ? ProjectTree::Recipes
             : r == R::OpenDataLog || r == R::DeleteDataLog || r == R::NewDataLog
             ? ProjectTree::DataCollection
             : r == R::StartScreen ? ProjectTree::StartScreen
@@ -1302,10 +1301,10 @@ QVector<ProjectEdit> treeEdits()
         // is made after that one is deleted, as the tree asks.
         edits.append(
             { QStringLiteral("request %1").arg(QLatin1String(requests.key(i))), recorded.value(r),
-                window                     ? newWindow
-                    : r == R::DeleteScreen ? newScreen
-                    : r == R::NewRecipe    ? deleteRecipe
-                    : r == R::NewDataLog   ? deleteDataLog
+                window                                                   ? newWindow
+                    : r == R::DeleteScreen                               ? newScreen
+                    : r == R::NewRecipe                                  ? deleteRecipe
+                    : r == R::NewDataLog                                 ? deleteDataLog
                     : r == R::DeleteKeyboard || r == R::KeyboardProperty ? keyMoved
                                                                          : none,
                 emitted(r, under, change) });
@@ -1343,7 +1342,8 @@ const QMap<QString, const char*>& showsOnly()
         { QStringLiteral("request NextScreen"), "shows the screen after" },
         { QStringLiteral("request OpenWindow"), "shows the window" },
         { QStringLiteral("request OpenKeyboard"), "shows the keyboard" },
-        { QStringLiteral("request ShowStartScreen"), "shows the start screen, or says it has none" },
+        { QStringLiteral("request ShowStartScreen"),
+            "shows the start screen, or says it has none" },
         // Not walked yet: the one field changed is none of these dialogs'.
         { QStringLiteral("double click FileProtection"),
             "not walked: its first check box asks for a password" },
