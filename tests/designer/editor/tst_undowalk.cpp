@@ -1205,11 +1205,18 @@ QVector<ProjectEdit> treeEdits()
         "Clock", "FileProtection", "Languages", "DataCollection", "Alarms", "BitAlarms",
         "ConditionAlarms", "Macros", "GlobalMacro", "InitMacro", "Recipes", "DataTransfer" };
     static_assert(std::size(nodeNames) == ProjectTree::NodeCount, "a node without a name");
+    // The file protection is switched on with a password, which it asks for.
+    const FieldChange password = [](QDialog& d) {
+        clicked("bUsePWD")(d);
+        typed("sPWD", "4711")(d);
+    };
     for (int n = 0; n < ProjectTree::NodeCount; ++n) {
         const auto node = ProjectTree::Node(n);
+        const FieldChange change
+            = node == ProjectTree::FileProtection ? password : FieldChange(oneProjectField);
         edits.append({ QStringLiteral("double click %1").arg(QLatin1String(nodeNames[n])),
-            QString(), none, Gesture([node](Walk& k) {
-                answerDialogs(oneProjectField);
+            QString(), none, Gesture([node, change](Walk& k) {
+                answerDialogs(change);
                 k.w->treeController()->doubleClicked(k.w->tree()->node(node));
             }) });
     }
@@ -1345,8 +1352,6 @@ const QMap<QString, const char*>& showsOnly()
         { QStringLiteral("request ShowStartScreen"),
             "shows the start screen, or says it has none" },
         // Not walked yet: the one field changed is none of these dialogs'.
-        { QStringLiteral("double click FileProtection"),
-            "not walked: its first check box asks for a password" },
         { QStringLiteral("double click GlobalMacro"),
             "not walked: it holds no spin or check box to change" },
         { QStringLiteral("double click InitMacro"),
