@@ -1293,10 +1293,10 @@ QVector<ProjectEdit> treeEdits()
             : keyboard            ? ProjectTree::Keyboards
             : window              ? ProjectTree::Windows
                                   : ProjectTree::Screens;
-        // A copy is named; the other recorded edits take the dialog's
-        // defaults, the unrecorded ones one field changed.
-        // A new recipe and data log are named; the import adds the
-        // keyboard the project does not hold yet.
+        // A copy, a new recipe and a new data log are named; the import adds
+        // the keyboard the project does not hold yet, the keyboard's
+        // properties give it a new width; the other recorded edits take the
+        // dialog's defaults, the unrecorded ones one field changed.
         const FieldChange change = copy ? typed("lineEdit", "Copy")
             : r == R::NewRecipe         ? typed("sRecipeName", "Mix")
             : r == R::NewDataLog        ? typed("sHisdatalogName", "Trend")
@@ -1352,6 +1352,7 @@ const QMap<QString, const char*>& showsOnly()
         { QStringLiteral("request ShowStartScreen"),
             "shows the start screen, or says it has none" },
         // Not walked yet: the one field changed is none of these dialogs'.
+        // A row made to edit leaves this list, or it fails.
         { QStringLiteral("double click GlobalMacro"),
             "not walked: it holds no spin or check box to change" },
         { QStringLiteral("double click InitMacro"),
@@ -1395,7 +1396,8 @@ void TestUndoWalk::projectEdits_data()
 // as the others; one it does not record adds no step, and the step before
 // it (a control's dialog edit, or the window a window's entry needs)
 // undone and redone gives back the project the edit left, or the edit has
-// ended the history.
+// ended the history. An unrecorded row that changes neither the saved
+// project nor a file fails, unless it is listed with what it only shows.
 void TestUndoWalk::projectEdits()
 {
     QFETCH(QString, command);
