@@ -292,11 +292,15 @@ void MainWindow::treeKeyboard_property()
     if (!keyboard || keyboard->m_sceneKind != SceneListRules::Keyboard)
         return;
     const QString oldName = keyboard->m_name;
+    const QSizeF oldSize = keyboard->sceneRect().size();
     UserKeyboardProperty dialog(
         keyboard, m_session->scenes(), m_parts.sceneTreeNodes.at(index), this);
     if (Prompter::execDialog(dialog) != QDialog::Accepted)
         return;
-    if (m_sceneList->renameScreenReferences(oldName, *keyboard))
+    // A new size scales the keys, which no undo takes back: the steps before
+    // hold them where they were.
+    const bool rescaled = keyboard->sceneRect().size() != oldSize;
+    if (m_sceneList->renameScreenReferences(oldName, *keyboard) || rescaled)
         m_editor->endUndoHistory();
     rebuildScreenList();
     setProjectModified();

@@ -28,7 +28,9 @@
 #include "editor/pastecommand.h"
 #include "editor/projectgraphdlg.h"
 #include "editor/projecttree.h"
+#include "editor/scenelistrules.h"
 #include "editor/tablemovedcommand.h"
+#include "editor/userkeyboard.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
 #include "items/controlkind.h"
@@ -1209,6 +1211,24 @@ void oneProjectField(QDialog& d)
     }
 }
 
+// The import's second keyboard ticked in place of the first, which the
+// walk's project holds already.
+void secondKeyboard(QDialog& d)
+{
+    auto* import = qobject_cast<UserKeyboard*>(&d);
+    QVERIFY2(import && import->keyboardCount() >= 2, "no second keyboard to import");
+    import->setTicked(0, false);
+    import->setTicked(1, true);
+}
+
+// The keyboard shown wider, which scales its keys.
+void widerKeyboard(QDialog& d)
+{
+    auto* width = d.findChild<QSpinBox*>(QStringLiteral("spinBox_KeyW"));
+    QVERIFY2(width, "no keyboard width");
+    width->setValue(width->value() + 40);
+}
+
 QTreeWidgetItem* firstChild(Walk& k, ProjectTree::Node node)
 {
     // The master node itself when it holds no entry.
@@ -1226,11 +1246,18 @@ QVector<ProjectEdit> treeEdits()
         "Clock", "FileProtection", "Languages", "DataCollection", "Alarms", "BitAlarms",
         "ConditionAlarms", "Macros", "GlobalMacro", "InitMacro", "Recipes", "DataTransfer" };
     static_assert(std::size(nodeNames) == ProjectTree::NodeCount, "a node without a name");
+    // The file protection is switched on with a password, which it asks for.
+    const FieldChange password = [](QDialog& d) {
+        clicked("bUsePWD")(d);
+        typed("sPWD", "4711")(d);
+    };
     for (int n = 0; n < ProjectTree::NodeCount; ++n) {
         const auto node = ProjectTree::Node(n);
+        const FieldChange change
+            = node == ProjectTree::FileProtection ? password : FieldChange(oneProjectField);
         edits.append({ QStringLiteral("double click %1").arg(QLatin1String(nodeNames[n])),
-            QString(), none, Gesture([node](Walk& k) {
-                answerDialogs(oneProjectField);
+            QString(), none, Gesture([node, change](Walk& k) {
+                answerDialogs(change);
                 k.w->treeController()->doubleClicked(k.w->tree()->node(node));
             }) });
     }
@@ -1253,40 +1280,146 @@ QVector<ProjectEdit> treeEdits()
         { R::CopyWindow, QStringLiteral("AddWindowCommand") },
         { R::DeleteWindow, QStringLiteral("DeleteWindowCommand") },
         { R::DeleteRecipe, QStringLiteral("DeleteRecipeCommand") } };
-    auto emitted = [](R r, ProjectTree::Node under, FieldChange change) {
-        return Gesture([r, under, change](Walk& k) {
-            answerDialogs(change);
-            QTreeWidgetItem* node = firstChild(k, under);
+    // A request of a master node's menu comes from that node, one of an
+    // entry's menu from the first entry, after the right press that makes
+    // the entry's scene current.
+    const QSet<R> ofMaster { R::NewScreen, R::NewWindow, R::ImportKeyboards, R::ExportKeyboards,
+        R::StartScreen, R::NewRecipe, R::NewDataLog, R::AddAlarm };
+    auto emitted = [ofMaster](R r, ProjectTree::Node under, FieldChange change) {
+        return Gesture([r, under, change, ofMaster](Walk& k) {
+            QTreeWidgetItem* node
+                = ofMaster.contains(r) ? k.w->tree()->node(under) : firstChild(k, under);
             QVERIFY2(node, "no entry to request it on");
+            k.w->treeController()->menuEntries(node);
+            answerDialogs(change);
             emit k.w->treeController()->requested(r, node, 0);
         });
     };
-    const Gesture newWindow = emitted(R::NewWindow, ProjectTree::Screens, {});
+    const Gesture newWindow = emitted(R::NewWindow, ProjectTree::Windows, {});
     const Gesture newScreen = emitted(R::NewScreen, ProjectTree::Screens, {});
+    const Gesture deleteRecipe = emitted(R::DeleteRecipe, ProjectTree::Recipes, {});
+    const Gesture deleteDataLog = emitted(R::DeleteDataLog, ProjectTree::DataCollection, {});
+    // A key of the keyboard moved one step: the step before lies on the
+    // scene the edit changes or removes.
+    const Gesture keyMoved = [](Walk& k) {
+        k.w->treeController()->doubleClicked(firstChild(k, ProjectTree::Keyboards));
+        ZudDrawScene* keyboard = k.w->currentScene();
+        QVERIFY(keyboard && keyboard->m_sceneKind == SceneListRules::Keyboard);
+        QGraphicsItem* key = nullptr;
+        for (QGraphicsItem* item : keyboard->items()) {
+            if (!item->parentItem() && ZudDrawScene::drawBase(item))
+                key = item;
+        }
+        QVERIFY2(key, "the keyboard has no key");
+        keyboard->clearSelection();
+        key->setSelected(true);
+        const int steps = k.stack()->index();
+        Driver(keyboard).key(Qt::Key_Right, Qt::NoModifier);
+        QCOMPARE(k.stack()->index(), steps + 1);
+    };
     const QMetaEnum requests = QMetaEnum::fromType<R>();
     for (int i = 0; i < requests.keyCount(); ++i) {
         const auto r = R(requests.value(i));
         const bool window = r == R::CopyWindow || r == R::DeleteWindow || r == R::WindowProperty
             || r == R::OpenWindow;
         const bool copy = r == R::CopyScreen || r == R::CopyWindow;
-        const ProjectTree::Node under = r == R::DeleteRecipe || r == R::OpenRecipe
-            ? ProjectTree::Recipes
-            : r == R::OpenDataLog || r == R::DeleteDataLog ? ProjectTree::DataCollection
-            : window                                       ? ProjectTree::Windows
-                                                           : ProjectTree::Screens;
-        // A copy is named; the other recorded edits take the dialog's
-        // defaults, the unrecorded ones one field changed.
+        const bool keyboard = r == R::ImportKeyboards || r == R::ExportKeyboards
+            || r == R::OpenKeyboard || r == R::DeleteKeyboard || r == R::KeyboardProperty;
+        const ProjectTree::Node under
+            = r == R::DeleteRecipe || r == R::OpenRecipe || r == R::NewRecipe ? ProjectTree::Recipes
+            : r == R::OpenDataLog || r == R::DeleteDataLog || r == R::NewDataLog
+            ? ProjectTree::DataCollection
+            : r == R::StartScreen ? ProjectTree::StartScreen
+            : r == R::AddAlarm    ? ProjectTree::Alarms
+            : keyboard            ? ProjectTree::Keyboards
+            : window              ? ProjectTree::Windows
+                                  : ProjectTree::Screens;
+        // A copy, a new recipe and a new data log are named; the import adds
+        // the keyboard the project does not hold yet, the keyboard's
+        // properties give it a new width; the other recorded edits take the
+        // dialog's defaults, the unrecorded ones one field changed.
         const FieldChange change = copy ? typed("lineEdit", "Copy")
+            : r == R::NewRecipe         ? typed("sRecipeName", "Mix")
+            : r == R::NewDataLog        ? typed("sHisdatalogName", "Trend")
+            : r == R::ImportKeyboards   ? FieldChange(secondKeyboard)
+            : r == R::KeyboardProperty  ? FieldChange(widerKeyboard)
             : recorded.contains(r)      ? FieldChange()
                                         : FieldChange(oneProjectField);
+        // The project holds its one recipe and its one data log: a new one
+        // is made after that one is deleted, as the tree asks.
         edits.append(
             { QStringLiteral("request %1").arg(QLatin1String(requests.key(i))), recorded.value(r),
-                window                     ? newWindow
-                    : r == R::DeleteScreen ? newScreen
-                                           : none,
+                window                                                   ? newWindow
+                    : r == R::DeleteScreen                               ? newScreen
+                    : r == R::NewRecipe                                  ? deleteRecipe
+                    : r == R::NewDataLog                                 ? deleteDataLog
+                    : r == R::DeleteKeyboard || r == R::KeyboardProperty ? keyMoved
+                                                                         : none,
                 emitted(r, under, change) });
     }
     return edits;
+}
+
+} // namespace
+
+namespace {
+
+// The rows whose gesture only shows or lists, with what it shows; each
+// leaves the saved project as it was.
+const QMap<QString, const char*>& showsOnly()
+{
+    static const QMap<QString, const char*> rows {
+        { QStringLiteral("double click Root"), "a master node: opens nothing" },
+        { QStringLiteral("double click Connections"), "a master node: opens nothing" },
+        { QStringLiteral("double click Screens"), "a master node: opens nothing" },
+        { QStringLiteral("double click Windows"), "a master node: opens nothing" },
+        { QStringLiteral("double click Keyboards"), "a master node: opens nothing" },
+        { QStringLiteral("double click StartScreen"), "a master node: opens nothing" },
+        { QStringLiteral("double click SystemSettings"), "a master node: opens nothing" },
+        { QStringLiteral("double click DataCollection"), "a master node: opens nothing" },
+        { QStringLiteral("double click Alarms"), "a master node: opens nothing" },
+        { QStringLiteral("double click Macros"), "a master node: opens nothing" },
+        { QStringLiteral("double click Recipes"), "a master node: opens nothing" },
+        { QStringLiteral("menu on_action_macro_admin_triggered"), "lists the macros' uses" },
+        { QStringLiteral("menu OnDisplayAddrUseDlg"), "lists the address uses" },
+        { QStringLiteral("menu on_action_ProLib_triggered"), "shows the picture library" },
+        { QStringLiteral("request OpenEntry"), "shows the screen" },
+        { QStringLiteral("request SelectEntry"), "makes the screen current" },
+        { QStringLiteral("request OpenScreen"), "shows the screen" },
+        { QStringLiteral("request LastScreen"), "shows the screen before" },
+        { QStringLiteral("request NextScreen"), "shows the screen after" },
+        { QStringLiteral("request OpenWindow"), "shows the window" },
+        { QStringLiteral("request OpenKeyboard"), "shows the keyboard" },
+        { QStringLiteral("request ShowStartScreen"),
+            "shows the start screen, or says it has none" },
+        // Not walked yet: the one field changed is none of these dialogs'.
+        // A row made to edit leaves this list, or it fails.
+        { QStringLiteral("double click GlobalMacro"),
+            "not walked: it holds no spin or check box to change" },
+        { QStringLiteral("double click InitMacro"),
+            "not walked: it holds no spin or check box to change" },
+        { QStringLiteral("double click DataTransfer"),
+            "not walked: it holds no spin or check box to change" },
+        { QStringLiteral("menu slotOpenMacro"),
+            "not walked: it holds no spin or check box to change" },
+    };
+    return rows;
+}
+
+// The files under the folder and their bytes, but for the walk's own saves.
+QMap<QString, QByteArray> disk(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName().startsWith(QLatin1String("walk")))
+            continue;
+        QFile file(path);
+        files.insert(QDir(folder).relativeFilePath(path),
+            file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("not read"));
+    }
+    return files;
 }
 
 } // namespace
@@ -1304,13 +1437,37 @@ void TestUndoWalk::projectEdits_data()
 // as the others; one it does not record adds no step, and the step before
 // it (a control's dialog edit, or the window a window's entry needs)
 // undone and redone gives back the project the edit left, or the edit has
-// ended the history.
+// ended the history. An unrecorded row that changes neither the saved
+// project nor a file fails, unless it is listed with what it only shows.
 void TestUndoWalk::projectEdits()
 {
     QFETCH(QString, command);
     QFETCH(Gesture, prepare);
     QFETCH(Gesture, gesture);
     g_fieldFault.clear();
+    // The project holds what the tree's entries edit: a switch made by its
+    // dialog, a custom keyboard added as a user adds one (the import offers
+    // its first keyboard ticked), and, opened again from its file, the
+    // recipe and the data log under their nodes.
+    delete k.control;
+    std::unique_ptr<QGraphicsItem> made(newControl(ItemIds::KindSwitch));
+    QVERIFY(made);
+    k.w->editor().setPendingItem(made.get());
+    Driver(k.scene).drag(QPointF(500, 300), QPointF(580, 340));
+    k.control = k.scene->selectedItems().value(0);
+    QVERIFY(k.control);
+    made.reset();
+    confirmDialogs();
+    emit k.w->treeController()->requested(ProjectTreeController::Request::ImportKeyboards,
+        k.w->tree()->node(ProjectTree::Keyboards), 0);
+    Prompter::setDialogHandler(nullptr);
+    QCOMPARE(k.w->currentScene()->m_sceneKind, qint8(SceneListRules::Keyboard));
+    k.w->treeController()->doubleClicked(firstChild(k, ProjectTree::Screens));
+    QCOMPARE(k.w->currentScene(), k.scene);
+    k.reopen();
+    QVERIFY(firstChild(k, ProjectTree::Keyboards)->parent());
+    QVERIFY(firstChild(k, ProjectTree::Recipes)->parent());
+    QVERIFY(firstChild(k, ProjectTree::DataCollection)->parent());
     // A file asked for is not given.
     const auto noFile = [](const QString&, const QString&, const QString&) { return QString(); };
     Prompter::setOpenFileHandler(noFile);
@@ -1329,14 +1486,27 @@ void TestUndoWalk::projectEdits()
     Prompter::setDialogHandler(nullptr);
     QVERIFY(k.stack()->canUndo());
     const int steps = k.stack()->index();
+    const QByteArray before = k.saved();
+    QVERIFY2(!before.startsWith("not "), before.constData());
+    const QMap<QString, QByteArray> diskBefore = disk(k.folder);
     gesture(k);
     Prompter::setDialogHandler(nullptr);
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
+    const QByteArray after = k.saved();
+    QVERIFY2(!after.startsWith("not "), after.constData());
+    // An edit changes the project or writes its file; one that shows or
+    // lists changes neither. A row that is neither has walked nothing.
+    const char* shows = showsOnly().value(QString::fromUtf8(QTest::currentDataTag()));
+    const bool changed = after != before || disk(k.folder) != diskBefore;
+    if (shows)
+        QVERIFY2(after == before, shows);
+    else
+        QVERIFY2(changed,
+            qPrintable(QStringLiteral("the row changed nothing: it walks no edit; messages: ")
+                + k.editor->boxes.join(QStringLiteral("; "))));
     if (k.stack()->count() == 0)
         return; // the edit ended the history
     QCOMPARE(k.stack()->index(), steps);
-    const QByteArray after = k.saved();
-    QVERIFY(!after.startsWith("not "));
     k.stack()->undo();
     k.stack()->redo();
     QCOMPARE(k.saved(), after);
