@@ -268,7 +268,6 @@ private:
     // The recipe or data log a tree entry's open or delete acts on.
     int m_openIndex = -1;
     void clearTree();
-    void showLogoScene(int orientation, int width, int height);
     void refreshStatusFields();
 
 private slots:

@@ -446,20 +446,3 @@ void MainWindow::newscreen_last()
 {
     moveScreen(this, -1);
 }
-
-void MainWindow::showLogoScene(int orientation, int width, int height)
-{
-    auto* scene = new ZudDrawScene;
-    scene->m_sceneKind = SceneListRules::Logo;
-    m_session->setLogoScene(scene);
-    if (orientation == 0)
-        scene->setSceneRect(0, 0, width, height);
-    else if (orientation == 1)
-        scene->setSceneRect(0, 0, height, width);
-    showSceneInView(scene);
-    if (m_parts.mainView) {
-        m_parts.mainView->setDragMode(QGraphicsView::RubberBandDrag);
-        m_parts.mainView->setMouseTracking(true);
-        m_parts.mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
-}

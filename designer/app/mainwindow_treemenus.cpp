@@ -338,44 +338,27 @@ void MainWindow::tree_modifylogoscreen()
         return;
     setProjectModified();
     if (m_session->settings()->nStartMode != 0 && !m_session->settings()->sStartPicture.isEmpty()) {
-        // The logo scene and what was drawn on it stay; only a missing one is made.
+        // The start screen the user set up stays as it is, with what was drawn
+        // on it; it follows only the start picture. A missing one is made.
         ZudDrawScene* logo = doc.logoScene();
         if (!logo) {
-            const auto& models = ZUDModelProvide::models()->modelMap();
-            const QString model = m_session->settings()->sPanelModel;
-            const QSizeF size = models.contains(model)
-                ? SceneListRules::pixelsSize(models.value(model).pixelsText())
-                : QSizeF();
-            if (size.isEmpty()) {
+            logo = ProjectCommands::makeLogoScene(*this);
+            if (!logo) {
                 Prompter::warning(this,
                     pick("The panel model is unknown: no start screen can be made.",
                         "未知的HMI型号：无法新建启动画面。"));
                 return;
             }
-            const int orientation = m_session->info() && m_session->info()->isVertical() ? 1 : 0;
-            showLogoScene(orientation, int(size.width()), int(size.height()));
-            logo = doc.logoScene();
-            logo->m_number = tr("000");
-            if (m_session->info()) {
-                logo->m_backColor = m_session->info()->firstColor;
-                logo->m_foreColor = m_session->info()->secondColor;
-            }
         }
-        logo->m_name = english() ? QStringLiteral("Start") : QStringLiteral("启动");
-        logo->m_sceneKind = SceneListRules::Logo;
-        // The start picture is the background, shown whole.
-        logo->m_backMode = 1;
-        logo->m_backStyle = 0;
         logo->m_backPictureSource = 4;
         logo->m_backPicture = m_session->settings()->sStartPicture;
-        logo->m_closeButton = false;
-        logo->m_slideEnabled = true;
-        logo->m_slideDistance = 1;
-        logo->m_reservedInt1 = 1;
-        logo->m_reservedInt2 = 1;
-        logo->m_scripts.clear();
         m_tree->setStartItem(true, english());
         showSceneInView(logo);
+        if (m_parts.mainView) {
+            m_parts.mainView->setDragMode(QGraphicsView::RubberBandDrag);
+            m_parts.mainView->setMouseTracking(true);
+            m_parts.mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
     } else {
         m_tree->setStartItem(false, english());
         if (m_parts.mainView && m_parts.mainView->scene() == doc.logoScene())

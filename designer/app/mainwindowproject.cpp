@@ -142,17 +142,34 @@ void showEditingDocks(MainWindow& w)
         tools->setChecked(true);
 }
 
-void makeLogoScene(MainWindow& w)
+ZudDrawScene* makeLogoScene(MainWindow& w)
 {
     w.session().setLogoScene(nullptr);
     ZudDrawScene* scene = sceneForPanel(w, w.session().info() && w.session().info()->isVertical());
     if (!scene)
-        return;
+        return nullptr;
+    // One set-up for a start screen however it comes about: the new project
+    // and the tree's start screen entry make the same one.
     scene->m_name = bEnglishUi ? QStringLiteral("Start") : QStringLiteral("启动");
-    scene->m_sceneKind = 3;
+    scene->m_number = QStringLiteral("000");
+    if (w.session().info()) {
+        scene->m_backColor = w.session().info()->firstColor;
+        scene->m_foreColor = w.session().info()->secondColor;
+    }
+    scene->m_backStyle = 0;
     scene->m_backPictureSource = 4;
     scene->m_backPicture = w.session().settings()->sStartPicture;
+    scene->m_sceneKind = 3;
+    // The start picture is the background, shown whole.
+    scene->m_backMode = 1;
+    scene->m_closeButton = false;
+    scene->m_slideEnabled = true;
+    scene->m_slideDistance = 1;
+    scene->m_reservedInt1 = 1;
+    scene->m_reservedInt2 = 1;
+    scene->m_scripts.clear();
     w.session().setLogoScene(scene);
+    return scene;
 }
 
 ProtocolInfo firstProtocol(const QString& name, const QString& makerText, const QString& driver,

@@ -42,7 +42,7 @@ void startEditing(MainWindow& window, const QString& firstScreen);
 // their View entries checked to match.
 void showEditingDocks(MainWindow& window);
 // Makes the start-up logo scene from the project settings.
-void makeLogoScene(MainWindow& window);
+ZudDrawScene* makeLogoScene(MainWindow& window);
 
 // The first protocol of a new project from the texts the dialog left.
 ProtocolInfo firstProtocol(const QString& name, const QString& makerText, const QString& driver,

@@ -148,6 +148,9 @@ void MidifyLogo::ModifyLogoScreenDlg()
     }
     on_button_Type_clicked(s->nStartMode);
     ui->spinBox->setValue(s->nDisplayTime);
+    m_loadedMode = s->nStartMode;
+    m_loadedTime = s->nDisplayTime;
+    m_shownTime = ui->spinBox->value();
 }
 
 bool MidifyLogo::preview(const PicLibInfo& p, bool scaleByDpi, bool smooth, bool formatFromContent)
@@ -193,8 +196,10 @@ void MidifyLogo::on_button_Type_clicked(int id)
         return;
     }
     ui->tableWidget_list->setEnabled(true);
-    if (!preview(m_current, true, false, false))
-        return;
+    // A picture that does not draw still leaves the mode's controls and its
+    // time range: the user can replace the picture, and the stored time is
+    // not cut to another mode's range.
+    preview(m_current, true, false, false);
     for (QWidget* w : controls)
         w->setEnabled(true);
     if (id == 1) {
@@ -411,7 +416,10 @@ void MidifyLogo::on_pushButton_sure_clicked()
     s->sStartPicture = m_list.first().sName;
     s->nPictureSource = 4;
     s->startImages = m_list;
-    s->nDisplayTime = quint16(ui->spinBox->value());
+    // A stored time outside the range shown keeps its value until the user
+    // sets another.
+    const bool timeUntouched = mode == m_loadedMode && ui->spinBox->value() == m_shownTime;
+    s->nDisplayTime = timeUntouched ? m_loadedTime : quint16(ui->spinBox->value());
     accept();
 }
 

@@ -74,5 +74,9 @@ private:
     PicLibInfo m_current;
     QString m_currentName;
     QVector<PicLibInfo> m_list;
+    // The stored mode and display time as loaded, and the time then shown.
+    int m_loadedMode = -1;
+    quint16 m_loadedTime = 0;
+    int m_shownTime = -1;
     DialogScaler* m_scaler = nullptr;
 };

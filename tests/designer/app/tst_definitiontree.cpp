@@ -1,8 +1,12 @@
 // The definition dialogs open from the project tree of the real window:
 // the alarm and transfer nodes, the recipe and data-log commands, the
 // data-log scan of the controls and the start screen entry.
+#include "../shared/pictureanswers.h"
 #include "app/mainwindow.h"
+#include "app/mainwindowproject.h"
 #include "app/projecttreecontroller.h"
+#include "base/apppaths.h"
+#include "base/browsestate.h"
 #include "base/projectstream.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -13,11 +17,15 @@
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
+#include "project/projectinfo.h"
 #include "project/projectsettings.h"
+#include "project/projectsettingsstream.h"
 #include "project/systemparameters.h"
 
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -54,6 +62,47 @@ void project(MainWindow& w)
     scene->m_name = QStringLiteral("Main");
     w.session().scenes().append(scene);
     w.session().setOpen(true);
+}
+
+// Start settings of one picture on a panel model the catalogue knows.
+void startSettings(ProjectSettings* settings)
+{
+    settings->sPanelModel = QStringLiteral("PW-070W");
+    settings->nStartMode = 1;
+    settings->nPictureSource = 4;
+    settings->sStartPicture = QStringLiteral("logo");
+    settings->startImages = { PicLibInfo { "logo", "logo.png", "PNG", 8, 8, "bytes" } };
+}
+
+// A start screen the user has set up otherwise than a new one is made.
+void userStartScreen(ZudDrawScene* logo)
+{
+    logo->setSceneRect(0, 0, 800, 480);
+    logo->m_name = QStringLiteral("Start");
+    logo->m_number = QStringLiteral("000");
+    logo->m_sceneKind = 3;
+    logo->m_backPictureSource = 4;
+    logo->m_backPicture = QStringLiteral("logo");
+    logo->m_backColor = QColor(0, 0, 128);
+    logo->m_foreColor = QColor(200, 0, 0);
+    logo->m_backStyle = 2;
+    logo->m_closeButton = true;
+    logo->m_slideEnabled = false;
+    logo->m_slideDistance = 50;
+    ScreenScript script;
+    script.scriptName = QStringLiteral("boot");
+    script.entryName = QStringLiteral("main");
+    script.period = 3;
+    logo->m_scripts = { script };
+}
+
+QByteArray settingsBytes(const ProjectSettings& settings)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    writeProjectSettings(out, &settings);
+    return bytes;
 }
 
 } // namespace
@@ -335,51 +384,137 @@ private slots:
         QCOMPARE(w.parts().mainView->scene(), logo);
     }
 
-    // An accepted dialog on a start screen that exists: with its start
-    // settings as they were, the start screen keeps its set-up and the
-    // project is not modified; with another picture it takes that picture.
+    // An accepted dialog on a start screen that exists: each setting it
+    // offers, changed alone, changes only what that setting stores; the
+    // start screen the user set up keeps all else, and an unchanged OK
+    // leaves the project unmodified.
     void startScreenEditedFromTheTree_data()
     {
-        QTest::addColumn<bool>("changed");
-        QTest::newRow("nothing changed") << false;
-        QTest::newRow("another picture") << true;
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("nothing changed") << "" << 5 << false;
+        QTest::newRow("display time") << "time" << 5 << false;
+        QTest::newRow("project picture") << "library" << 5 << false;
+        QTest::newRow("gallery picture") << "gallery" << 5 << false;
+        QTest::newRow("nothing changed, picture that does not draw") << "" << 5 << true;
+        QTest::newRow("display time, picture that does not draw") << "time" << 5 << true;
+        QTest::newRow("nothing changed, time beyond its range") << "" << 0 << false;
+        QTest::newRow("display time from beyond its range") << "time" << 0 << false;
     }
     void startScreenEditedFromTheTree()
     {
-        QFETCH(bool, changed);
+        QFETCH(QString, edit);
+        QFETCH(int, time);
+        QFETCH(bool, broken);
         MainWindow w;
         project(w);
         ProjectSettings* settings = w.session().settings();
-        settings->sPanelModel = QStringLiteral("PW-070W");
-        settings->nStartMode = 1;
-        settings->nPictureSource = 4;
-        settings->sStartPicture = QStringLiteral("logo");
-        settings->startImages = { PicLibInfo { "logo", "logo.png", "PNG", 8, 8, "bytes" } };
+        startSettings(settings);
+        settings->nDisplayTime = quint16(time);
+        if (broken)
+            settings->startImages.first() = PicLibInfo { "logo", "logo.svg", "SVG", 8, 8, "<svg" };
+        const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                               "<rect width='10' height='10' fill='red'/></svg>";
+        const PicLibInfo other { "other", "other.svg", "SVG", 10, 10, svg };
+        w.session().systemParameters()->pictures.append(other);
+        w.session().pictures().insert(other.sName, other);
+        QTemporaryDir program;
+        const QString valve
+            = PictureAnswers::makeValveGallery(program.path(), program.filePath("out.svg"), svg);
+        QVERIFY(!valve.isEmpty());
+        AppPaths::setProgramDirOverride(program.path());
+        BrowseState::libraryPicturePath() = QDir::cleanPath(valve + "/valve_1.tpx");
         auto* logo = new ZudDrawScene;
-        logo->m_name = QStringLiteral("Start");
-        logo->m_sceneKind = 3;
-        logo->m_backPictureSource = 4;
-        logo->m_backPicture = QStringLiteral("logo");
-        logo->m_slideDistance = 50;
+        userStartScreen(logo);
         w.session().setLogoScene(logo);
         w.session().markSaved();
-        Prompter::setDialogHandler([settings, changed](QDialog& d) {
+        ProjectSettings expected = *settings;
+        auto* expectedLogo = new ZudDrawScene;
+        userStartScreen(expectedLogo);
+        QPoint timeControl;
+        Prompter::setDialogHandler([&](QDialog& d) {
+            const int library = PictureAnswers::answerProjectPicture(d, QStringLiteral("other"));
+            if (library >= 0)
+                return library;
+            const int browser
+                = PictureAnswers::answerGalleryPicture(d, valve + QStringLiteral("/valve_1.tpx"));
+            if (browser >= 0)
+                return browser;
             if (d.objectName() != QLatin1String("MidifyLogo"))
                 return int(QDialog::Rejected);
-            if (changed) {
-                settings->sStartPicture = QStringLiteral("other");
-                settings->startImages
-                    = { PicLibInfo { "other", "other.png", "PNG", 8, 8, "other bytes" } };
-            }
-            return int(QDialog::Accepted);
+            auto* spin = d.findChild<QSpinBox*>(QStringLiteral("spinBox"));
+            timeControl = spin->isEnabled() ? QPoint(spin->minimum(), spin->maximum()) : QPoint();
+            if (edit == QLatin1String("time"))
+                spin->setValue(7);
+            else if (edit == QLatin1String("library"))
+                d.findChild<QPushButton*>(QStringLiteral("newscreen_picture_pushButton"))->click();
+            else if (edit == QLatin1String("gallery"))
+                d.findChild<QPushButton*>(QStringLiteral("newscreen_sYspicture_pushButton"))
+                    ->click();
+            d.findChild<QPushButton*>(QStringLiteral("pushButton_sure"))->click();
+            return d.result();
         });
         QVERIFY(QMetaObject::invokeMethod(&w, "tree_modifylogoscreen"));
+        AppPaths::setProgramDirOverride(QString());
+        BrowseState::libraryPicturePath().clear();
+        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        // The display time can be set, in seconds, whatever the picture.
+        QCOMPARE(timeControl, QPoint(1, 60));
+        if (edit == QLatin1String("time")) {
+            expected.nDisplayTime = 7;
+        } else if (edit == QLatin1String("library")) {
+            expected.startImages = { other };
+            expected.sStartPicture = other.sName;
+        } else if (edit == QLatin1String("gallery")) {
+            // The gallery file comes in under a name of its own.
+            QCOMPARE(settings->startImages.size(), 1);
+            QCOMPARE(settings->startImages.first().sFileName, QString("valve_1.tpx"));
+            QCOMPARE(settings->startImages.first().data, svg);
+            expected.startImages = settings->startImages;
+            expected.sStartPicture = settings->startImages.first().sName;
+        }
+        expectedLogo->m_backPicture = expected.sStartPicture;
         QCOMPARE(w.session().logoScene(), logo);
-        QCOMPARE(w.session().isModified(), changed);
-        QCOMPARE(logo->m_backPicture, changed ? QString("other") : QString("logo"));
-        QCOMPARE(logo->m_backMode, changed ? 1 : 0);
-        if (!changed)
-            QCOMPARE(logo->m_slideDistance, 50);
+        QCOMPARE(settingsBytes(*settings), settingsBytes(expected));
+        QCOMPARE(sceneBytes(logo), sceneBytes(expectedLogo));
+        QCOMPARE(w.session().isModified(), !edit.isEmpty());
+        delete expectedLogo;
+    }
+
+    // A start screen made with a new project and one made from the tree's
+    // start screen entry are set up alike.
+    void startScreenMadeEitherWay()
+    {
+        MainWindow w;
+        project(w);
+        startSettings(w.session().settings());
+        w.session().info()->firstColor = QColor(197, 222, 255);
+        w.session().info()->secondColor = QColor(10, 20, 30);
+        ProjectCommands::makeLogoScene(w);
+        ZudDrawScene* wizard = w.session().logoScene();
+        QVERIFY(wizard);
+        QCOMPARE(wizard->m_sceneKind, qint8(3));
+        QCOMPARE(wizard->m_number, QString("000"));
+        QCOMPARE(wizard->m_backColor, QColor(197, 222, 255));
+        QCOMPARE(wizard->m_backMode, 1);
+        QCOMPARE(wizard->m_backPictureSource, 4);
+        QCOMPARE(wizard->m_backPicture, QString("logo"));
+        QVERIFY(wizard->m_slideEnabled);
+        QCOMPARE(wizard->m_slideDistance, 1);
+        QCOMPARE(wizard->m_reservedInt1, 1);
+        QCOMPARE(wizard->m_reservedInt2, 1);
+        const QByteArray made = sceneBytes(wizard);
+        w.session().setLogoScene(nullptr);
+        Prompter::setDialogHandler([](QDialog& d) {
+            if (d.objectName() != QLatin1String("MidifyLogo"))
+                return int(QDialog::Rejected);
+            d.findChild<QPushButton*>(QStringLiteral("pushButton_sure"))->click();
+            return d.result();
+        });
+        QVERIFY(QMetaObject::invokeMethod(&w, "tree_modifylogoscreen"));
+        QVERIFY(w.session().logoScene());
+        QCOMPARE(sceneBytes(w.session().logoScene()), made);
     }
 
 private:
