@@ -67,7 +67,11 @@ MidifyLogo::MidifyLogo(QWidget* parent)
             static_cast<QWidget*>(ui->pushButton_del), static_cast<QWidget*>(ui->pbtn_movedown),
             static_cast<QWidget*>(ui->pbtn_moveup), static_cast<QWidget*>(ui->pushButton_Pics) })
         w->hide();
-    connect(ui->buttonGroup, &QButtonGroup::idClicked, this, &MidifyLogo::on_button_Type_clicked);
+    // A click on the mode already chosen changes nothing: it keeps the time.
+    connect(ui->buttonGroup, &QButtonGroup::idClicked, this, [this](int id) {
+        if (id != m_shownMode)
+            on_button_Type_clicked(id);
+    });
     retranslate();
 }
 
@@ -182,6 +186,7 @@ bool MidifyLogo::preview(const PicLibInfo& p, bool scaleByDpi, bool smooth, bool
 
 void MidifyLogo::on_button_Type_clicked(int id)
 {
+    m_shownMode = id;
     m_preview.clear();
     // Both pickers follow the mode: without a start screen a pick would be
     // dropped by OK.

@@ -78,5 +78,6 @@ private:
     int m_loadedMode = -1;
     quint16 m_loadedTime = 0;
     int m_shownTime = -1;
+    int m_shownMode = -1;
     DialogScaler* m_scaler = nullptr;
 };

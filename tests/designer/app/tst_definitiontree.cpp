@@ -401,6 +401,7 @@ private slots:
         QTest::newRow("display time, picture that does not draw") << "time" << 5 << true;
         QTest::newRow("nothing changed, time beyond its range") << "" << 0 << false;
         QTest::newRow("display time from beyond its range") << "time" << 0 << false;
+        QTest::newRow("chosen mode clicked again") << "reclick" << 5 << false;
     }
     void startScreenEditedFromTheTree()
     {
@@ -452,6 +453,8 @@ private slots:
             else if (edit == QLatin1String("gallery"))
                 d.findChild<QPushButton*>(QStringLiteral("newscreen_sYspicture_pushButton"))
                     ->click();
+            else if (edit == QLatin1String("reclick"))
+                d.findChild<QAbstractButton*>(QStringLiteral("radioButton"))->click();
             d.findChild<QPushButton*>(QStringLiteral("pushButton_sure"))->click();
             return d.result();
         });
@@ -478,7 +481,7 @@ private slots:
         QCOMPARE(w.session().logoScene(), logo);
         QCOMPARE(settingsBytes(*settings), settingsBytes(expected));
         QCOMPARE(sceneBytes(logo), sceneBytes(expectedLogo));
-        QCOMPARE(w.session().isModified(), !edit.isEmpty());
+        QCOMPARE(w.session().isModified(), !edit.isEmpty() && edit != QLatin1String("reclick"));
         delete expectedLogo;
     }
 
