@@ -1094,6 +1094,7 @@ SceneNameDialog::SceneNameDialog(bool window, QWidget* parent)
     setPalette(p);
     m_label = new QLabel(this);
     lineEdit = new QLineEdit(this);
+    lineEdit->setObjectName(QStringLiteral("lineEdit"));
     lineEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[^:]{0,50}")), lineEdit));
     m_ok = new QPushButton(this);

@@ -192,6 +192,15 @@ void pressOk(QDialog& d)
             }
         }
     }
+    // A dialog of plain buttons stores what it holds in its own OK's slot.
+    const QStringList names { QStringLiteral("OK"), QStringLiteral("Ok"), QStringLiteral("&OK"),
+        QStringLiteral("&Ok"), QStringLiteral("确定") };
+    for (QPushButton* button : d.findChildren<QPushButton*>()) {
+        if (names.contains(button->text()) && !button->isHidden() && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
     d.accept();
 }
 
