@@ -8,7 +8,12 @@
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
 #include "editor/zuddrawscene.h"
+#include "online_fixture.h"
+#include "project/projectsettings.h"
+#include "project/systemparameters.h"
 #include "shared/panelrun_fixture.h"
+
+#include "link_fixture.h"
 
 #include <rt_actions.h>
 #include <rt_calibration.h>
@@ -53,11 +58,11 @@ SwitchItem* screenSwitch(const char* screen, const QColor& colour, int x, int y)
     return sw;
 }
 
-// A numeric input on LW10, 0..9999, with the panel's own keypad or, where a
-// keyboard is named, that custom keyboard.
-DataDisplayItem* numericInput(int x, int y, const char* keyboard = nullptr)
+// A numeric input on the word (LW10 when none is given), 0..9999, with the
+// panel's own keypad or, where a keyboard is named, that custom keyboard.
+DataDisplayItem* numericInput(
+    int x, int y, const char* keyboard = nullptr, AddrInfo word = local("LW10", true))
 {
-    const AddrInfo word = local("LW10", true);
     auto* entry = new DataDisplayItem;
     entry->createTextChild(QRectF(0, 0, 120, 50), QStringLiteral("8888"), 24);
     ValueBaseAttr n;
@@ -80,10 +85,9 @@ DataDisplayItem* numericInput(int x, int y, const char* keyboard = nullptr)
     return entry;
 }
 
-// A numeric display of LW20, 120 x 50.
-DataDisplayItem* display(int x, int y)
+// A numeric display of the word (LW20 when none is given), 120 x 50.
+DataDisplayItem* display(int x, int y, AddrInfo word = local("LW20", true))
 {
-    const AddrInfo word = local("LW20", true);
     auto* d = new DataDisplayItem;
     d->createTextChild(QRectF(0, 0, 120, 50), QStringLiteral("8888"), 24);
     ValueBaseAttr n;
@@ -101,10 +105,15 @@ DataDisplayItem* display(int x, int y)
 // The panel's window, when the touches go through it; the frame as it shows.
 rt_window_t* g_win = nullptr;
 int g_w = 800, g_h = 480;
+// The panel polls a PLC: the serial line gets real time between the steps.
+bool g_online = false;
 
 void advance(int ms)
 {
-    rt_test_advance(uint32_t(ms));
+    if (g_online)
+        pump(ms);
+    else
+        rt_test_advance(uint32_t(ms));
     if (g_win)
         rt_window_pump(g_win);
 }
@@ -256,6 +265,9 @@ struct Case
     Close close = BySwitch;
     bool custom = false; // the input names a custom keyboard
     bool refresh = false; // a value under and beside the keypad changes while it is open
+    // the input and the changing values on a Modbus slave's registers 4X1
+    // and 4X2, the link polling them
+    bool plc = false;
 };
 
 } // namespace
@@ -265,6 +277,7 @@ Q_DECLARE_METATYPE(Case)
 class TestPopupKeypad : public QObject
 {
     Q_OBJECT
+    ModbusPeer m_peer;
 
 private slots:
     void initTestCase()
@@ -279,6 +292,8 @@ private slots:
         rt_test_stop();
         g_w = 800;
         g_h = 480;
+        g_online = false;
+        m_peer.stop();
     }
 
     void keypadLeavesNothing_data()
@@ -340,6 +355,28 @@ private slots:
         c.close = ByCloseButton;
         QTest::addRow("value redrawn under the keypad, close button") << 4 << true << true << c;
 
+        // the input on a PLC word, the link polling while the keypad is open
+        c = Case();
+        c.plc = true;
+        QTest::addRow("PLC word") << 4 << false << true << c;
+        c.refresh = true;
+        QTest::addRow("PLC word, PLC values redrawn under the keypad") << 4 << true << true << c;
+        c.escape = true;
+        c.close = ByCloseButton;
+        QTest::addRow("PLC word, values redrawn, Esc, close button") << 4 << true << true << c;
+        c = Case();
+        c.plc = true;
+        c.refresh = true;
+        c.popup = QSize(180, 110);
+        c.place = QPoint(620, 370);
+        QTest::addRow("PLC word, small popup at the bottom right") << 4 << false << true << c;
+        c = Case();
+        c.plc = true;
+        c.refresh = true;
+        c.screen = QSize(320, 240);
+        c.popup = QSize(300, 160);
+        QTest::addRow("PLC word, 320x240") << 4 << true << true << c;
+
         // the sizes the runtime is built for, popup centred and at an edge
         const QSize sizes[] = { { 320, 240 }, { 480, 272 }, { 320, 480 }, { 480, 480 },
             { 800, 600 }, { 1024, 600 }, { 1280, 800 } };
@@ -378,9 +415,11 @@ private slots:
         main->addSceneItem(screenSwitch("Pop", QColor(40, 40, 200), opener.x(), opener.y()), 1);
         const QRect shown[]
             = { QRect(10, 10, 120, 50), QRect(g_w / 2 - 60, g_h / 2 - 25, 120, 50) };
+        const AddrInfo shownWord
+            = c.plc ? Online::plc(QStringLiteral("4X"), 2, true) : local("LW20", true);
         if (c.refresh)
             for (const QRect& r : shown)
-                main->addSceneItem(display(r.x(), r.y()), 1);
+                main->addSceneItem(display(r.x(), r.y(), shownWord), 1);
         auto* pop = new ZudDrawScene;
         pop->m_name = QStringLiteral("Pop");
         pop->m_number = QStringLiteral("1");
@@ -392,7 +431,9 @@ private slots:
         pop->setSceneRect(0, 0, c.popup.width(), c.popup.height());
         pop->m_backColor = QColor(0, 180, 180);
         pop->addSceneItem(
-            numericInput(c.field.x(), c.field.y(), c.custom ? "002:Pad" : nullptr), 1);
+            numericInput(c.field.x(), c.field.y(), c.custom ? "002:Pad" : nullptr,
+                c.plc ? Online::plc(QStringLiteral("4X"), 1, true) : local("LW10", true)),
+            1);
         // the switch back to the base screen, clear of the input
         const QPoint back = c.field.x() < c.popup.width() / 2
             ? QPoint(c.popup.width() - 45, c.popup.height() - 45)
@@ -411,7 +452,24 @@ private slots:
         QTemporaryDir dir;
         // kept for the panel program where pictures are asked for
         dir.setAutoRemove(qEnvironmentVariableIsEmpty("PANELWEFT_SHOTS"));
-        QVERIFY(compileAndStart(dir, scenes, 1, {}, g_w, g_h));
+        if (c.plc) {
+            SystemParameters sys;
+            Online::startOnMain(sys);
+            ProjectSettings settings;
+            settings.nLanguageCount = 1;
+            settings.vLinkPorts = { Online::modbusPort() };
+            QStringList messages;
+            const bool compiled = Online::compile(dir, sys, settings, scenes, {}, &messages);
+            qDeleteAll(scenes);
+            QVERIFY2(compiled, qPrintable(messages.join('\n')));
+            QVERIFY(Online::startPeer(m_peer));
+            g_online = true;
+            QCOMPARE(rt_test_start(dir.path().toUtf8().constData(),
+                         qgetenv("PANELWEFT_PROGRAM_DIR").constData(), g_w, g_h, 1),
+                1);
+        } else {
+            QVERIFY(compileAndStart(dir, scenes, 1, {}, g_w, g_h));
+        }
         if (!dir.autoRemove())
             qInfo("project in %s", qPrintable(dir.path()));
         if (window) {
@@ -420,7 +478,16 @@ private slots:
             rt_window_on_press(g_win, TouchPressAt);
         }
         advance(2000);
+        // the PLC's values drawn: the frame still a second after a reply
+        for (int t = 0; c.plc && t < 20000; t += 1000) {
+            const QVector<uint32_t> before = frame();
+            const int asked = m_peer.requests;
+            advance(1000);
+            if (m_peer.requests > asked && before == frame())
+                break;
+        }
         const QVector<uint32_t> base = frame();
+        shot("base", base);
 
         finger(opener.x() + 10, opener.y() + 10, wobble);
         for (int t = 0; t < 3000 && !PopupOpen; t += 20)
@@ -430,6 +497,7 @@ private slots:
         const QRect kPopup(PopupOrigin[0], PopupOrigin[1], PopupOrigin[2], PopupOrigin[3]);
         const QRect covered = titleBar ? kPopup.adjusted(0, -28, 0, 0) : kPopup;
         const QVector<uint32_t> withPopup = frame();
+        shot("popup", withPopup);
         QPoint at;
         QCOMPARE(differing(withPopup, base, covered, &at), 0);
 
@@ -440,14 +508,39 @@ private slots:
         QVERIFY(rt_keypad_window());
         advance(300);
         // the keypad shows, over the popup or beside it
-        shot("keypad", frame());
+        const QVector<uint32_t> withPad = frame();
+        shot("keypad", withPad);
         QVERIFY(differing(frame(), withPopup, QRect(), &at) > 0);
         QVERIFY(differing(frame(), base, covered, &at) > 0 || covered.contains(keypadRect()));
         if (c.refresh) {
             // values change under the keypad and beside it, then go back
             for (uint16_t v : { 1234, 77, 0 }) {
-                LocalWord[20] = v;
+                if (c.plc)
+                    m_peer.map()->tab_registers[1] = v;
+                else
+                    LocalWord[20] = v;
                 advance(700);
+                // drawn beside the keypad, never over it
+                const QVector<uint32_t> now = frame();
+                const QRect pad = keypadRect();
+                int over = 0;
+                for (int y = pad.top(); y <= pad.bottom(); ++y)
+                    for (int x = pad.left(); x <= pad.right(); ++x)
+                        if (now[y * g_w + x] != withPad[y * g_w + x] && !over++)
+                            at = QPoint(x, y);
+                QVERIFY2(over == 0, qPrintable(where("over the keypad", over, at, now)));
+                // and drawn where the keypad leaves the value in sight
+                if (v == 1234 && !pad.intersects(shown[0])) {
+                    int redrawn = 0;
+                    for (int y = shown[0].top(); y <= shown[0].bottom(); ++y)
+                        for (int x = shown[0].left(); x <= shown[0].right(); ++x)
+                            redrawn += now[y * g_w + x] != withPad[y * g_w + x];
+                    // the panel's own values stand still while a keypad is
+                    // open: it stops the sampling task, which reads them
+                    if (!c.plc)
+                        QEXPECT_FAIL("", "the sampling task stops under a keypad", Continue);
+                    QVERIFY2(redrawn > 0, qPrintable(where("not redrawn", redrawn == 0, at, now)));
+                }
             }
         }
         touchKey(2357, wobble); // 4
@@ -456,7 +549,9 @@ private slots:
         for (int t = 0; t < 3000 && (rt_keypad_window() || !PopupOpen); t += 20)
             advance(20);
         advance(1500);
-        QCOMPARE(int(rt_test_local_word(10)), c.escape ? 0 : 40);
+        const int entered
+            = c.plc ? int(m_peer.map()->tab_registers[0]) : int(rt_test_local_word(10));
+        QCOMPARE(entered, c.escape ? 0 : 40);
         QVERIFY(PopupOpen);
         // the popup again over the base screen: outside it, the base
         // screen; inside it, the popup as it opened, bar the value
