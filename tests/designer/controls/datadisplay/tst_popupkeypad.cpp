@@ -3,7 +3,10 @@
 // closes, the frame is the screen as it should be, nothing of the keypad
 // left on it. Rows also walk the screen sizes the runtime is built for, a
 // popup smaller than the keypad or at a screen edge, Esc, the popup's close
-// button, a custom keyboard chosen and a value redrawn under the open keypad.
+// button, a custom keyboard chosen, values redrawn beside and under the open
+// keypad, and the input on a PLC word with the link polling. With
+// PANELWEFT_SHOTS naming a folder, the frames go there as pictures and each
+// row's compiled project is kept (to run it in the panel program).
 #include "base/uilanguage.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
@@ -346,6 +349,7 @@ private slots:
         c.escape = false;
         c.popup = QSize(180, 110);
         QTest::addRow("small popup at the top left, close button") << 0 << true << true << c;
+        // the panel has no custom keyboards: its own keypad opens instead
         c = Case();
         c.custom = true;
         QTest::addRow("custom keyboard chosen") << 4 << true << true << c;
