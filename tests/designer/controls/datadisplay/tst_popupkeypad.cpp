@@ -524,6 +524,11 @@ private slots:
                 else
                     LocalWord[20] = v;
                 advance(700);
+                // the PLC asked twice since: the value came back with a reply
+                const int asked = m_peer.requests;
+                for (int t = 0; c.plc && t < 20000 && m_peer.requests < asked + 2; t += 50)
+                    advance(50);
+                advance(c.plc ? 300 : 0);
                 // drawn beside the keypad, never over it
                 const QVector<uint32_t> now = frame();
                 const QRect pad = keypadRect();
@@ -553,6 +558,9 @@ private slots:
         for (int t = 0; t < 3000 && (rt_keypad_window() || !PopupOpen); t += 20)
             advance(20);
         advance(1500);
+        for (int t = 0; c.plc && !c.escape && t < 20000 && m_peer.map()->tab_registers[0] != 40;
+             t += 50)
+            advance(50);
         const int entered
             = c.plc ? int(m_peer.map()->tab_registers[0]) : int(rt_test_local_word(10));
         QCOMPARE(entered, c.escape ? 0 : 40);
