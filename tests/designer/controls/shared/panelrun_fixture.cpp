@@ -38,7 +38,7 @@ ZudDrawScene* mainScene()
 }
 
 bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages,
-    const std::function<void(SystemParameters&)>& setUp)
+    const std::function<void(SystemParameters&)>& setUp, int width, int height)
 {
     SystemParameters sys;
     sys.sFirstScene = scenes.isEmpty() ? QString() : scenes.first()->m_name;
@@ -73,7 +73,7 @@ bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, in
         return false;
     }
     return rt_test_start(dir.path().toUtf8().constData(),
-               qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 0)
+               qgetenv("PANELWEFT_PROGRAM_DIR").constData(), width, height, 0)
         == 1;
 }
 

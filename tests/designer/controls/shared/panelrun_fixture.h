@@ -27,8 +27,9 @@ ZudDrawScene* mainScene();
 // many languages and starts the panel on them; the scenes are deleted. A
 // failed compile warns with its messages.
 // `setUp` may add to the system parameters (a data log...) before the compile.
+// The panel is one of that screen size.
 bool compileAndStart(const QTemporaryDir& dir, QVector<ZudDrawScene*> scenes, int languages,
-    const std::function<void(SystemParameters&)>& setUp = {});
+    const std::function<void(SystemParameters&)>& setUp = {}, int width = 800, int height = 480);
 
 // A `setUp` for compileAndStart: the data log "Boiler" of one 32-bit item
 // "temp", sampled from LW200 on a trigger that never comes (the test stores
