@@ -194,10 +194,6 @@ int penWidth(const QAbstractGraphicsShapeItem* item)
 void setPenWidth(QAbstractGraphicsShapeItem* item, int width)
 {
     QPen p = item->pen();
-    // A pen of 1 and a hairline both show as 1; the width shown keeps the
-    // pen as it is stored.
-    if (shownWidth(p) == width)
-        return;
     p.setWidth(storedWidth(width));
     item->setPen(p);
 }
