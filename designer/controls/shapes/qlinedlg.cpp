@@ -235,8 +235,9 @@ void QLineDlg::confyButton()
     const int width = ui->Line_Width->currentIndex();
     const bool written = visit([&](auto* shape) {
         shape->setLineType(StoredChoice::index(ui->Line_Type));
-        // A width the list has no entry for stays as it is.
-        if (width >= 0)
+        // A width the list has no entry for stays as it is, and so does
+        // the one shown: a pen of 1 and a hairline both show as 1.
+        if (width >= 0 && width + 1 != shape->lineWidth())
             shape->setLineWidth(width + 1);
         shape->setLineColor(ColourSwatch::colour(ui->Line_Color));
         shape->setLineAlpha(ui->Alpha->value());

@@ -206,8 +206,9 @@ void QRectDlg::confyButton()
     visit([&](auto* shape) {
         if (!ellipse)
             shape->setLineType(lineType);
-        // A width the list has no entry for stays as it is.
-        if (width >= 0)
+        // A width the list has no entry for stays as it is, and so does
+        // the one shown: a pen of 1 and a hairline both show as 1.
+        if (width >= 0 && width + 1 != shape->lineWidth())
             shape->setLineWidth(width + 1);
         shape->setLineColor(ColourSwatch::colour(ui->Line_Color));
         shape->setPattern(StoredChoice::index(ui->Pattern));

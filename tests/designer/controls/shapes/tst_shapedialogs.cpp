@@ -458,7 +458,6 @@ void TestShapeDialogs::okWithoutChangesIsOneStep_data()
 void TestShapeDialogs::okWithoutChangesIsOneStep()
 {
     QFETCH(int, type);
-    QFETCH(QString, dialog);
     ZudDrawScene* scene = m_editor->scene();
     QGraphicsItem* item = newShape(type);
     scene->addSceneItem(item);
@@ -471,9 +470,8 @@ void TestShapeDialogs::okWithoutChangesIsOneStep()
     const QList<QGraphicsItem*> now = shapesOf(scene, type);
     QCOMPARE(now.size(), 1);
     QVERIFY(now.first() != item);
-    // The page dialogs' step changes nothing the screen stores.
-    if (dialog == QLatin1String("RoundedRectDlg") || dialog == QLatin1String("ArcDlg"))
-        QCOMPARE(SceneFixture::sceneBytes(scene), before);
+    // The step changes nothing the screen stores.
+    QCOMPARE(SceneFixture::sceneBytes(scene), before);
     stack->undo();
     QCOMPARE(SceneFixture::sceneBytes(scene), before);
 }
