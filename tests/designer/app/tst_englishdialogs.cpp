@@ -29,7 +29,9 @@
 #include "base/uilanguage.h"
 #include "controls/common/scaledform.h"
 #include "controls/datadefs/datatransdialog.h"
+#include "controls/statictext/statictextitem.h"
 #include "document/projectsession.h"
+#include "editor/screenscript.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "macros/finddialog.h"
@@ -39,6 +41,7 @@
 #include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
 #include "plc/serialdrivercatalogue.h"
+#include "project/piclibinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 #include "transfer/uploaddlg.h"
@@ -47,6 +50,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -556,9 +560,15 @@ struct ViewCounts
     int tabs = 0;
     int fields = 0;
     int previews = 0;
+    // The views shown, by their dialog's class and their path in it, that
+    // showed no row in any state, and those that showed one.
+    QSet<QString> empty;
+    QSet<QString> filled;
 
     ViewCounts& operator+=(const ViewCounts& o)
     {
+        empty.unite(o.empty);
+        filled.unite(o.filled);
         headers += o.headers;
         views += o.views;
         items += o.items;
@@ -655,6 +665,9 @@ QStringList cutItemTexts(QWidget& dialog, ViewCounts& n, ItemMemo* memo)
             ++n.views;
         }
         const QList<ViewItem> items = viewItems(view);
+        const QString owner
+            = QString::fromLatin1(dialog.metaObject()->className()) + u' ' + path;
+        (items.isEmpty() ? n.empty : n.filled).insert(owner);
         QAbstractItemModel* model = view->model();
         // The view as it stands: a state that shows it so again is not
         // measured again.
@@ -1467,9 +1480,40 @@ void englishProject(MainWindow& w, bool english = true)
         auto* scene = new ZudDrawScene;
         scene->m_name = QString::fromLatin1(name);
         scene->m_sceneKind = kind;
+        // A macro each screen and window runs, as their property dialogs
+        // and the macro-use list show.
+        ScreenScript run;
+        run.scriptName = QStringLiteral("M1");
+        run.period = 10;
+        scene->m_scripts.append(run);
         w.session().scenes().append(scene);
     }
+    // A static text on the main screen, for the text list and the control
+    // finder to show.
+    auto* label = new StaticTextItem;
+    label->createDefaultChildren(QRectF(20, 20, 120, 40));
+    StaticTextAttr attr;
+    attr.sText = QStringLiteral("T1");
+    attr.vLanguages.append(StaticLangText());
+    attr.vLanguages.last().sText = attr.sText;
+    label->setTextAttr(attr);
+    w.session().scenes().first()->addItem(label);
     ProjectSettings* settings = w.session().settings();
+    // A start-up picture imported, as the logo dialog lists it.
+    PicLibInfo logo;
+    logo.sName = QStringLiteral("Logo1");
+    logo.sFileName = QStringLiteral("logo1.png");
+    logo.sType = QStringLiteral("PNG");
+    logo.nWidth = 80;
+    logo.nHeight = 40;
+    {
+        QImage picture(80, 40, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QBuffer bytes(&logo.data);
+        bytes.open(QIODevice::WriteOnly);
+        picture.save(&bytes, "PNG");
+    }
+    settings->startImages.append(logo);
     settings->sComPorts = QStringLiteral("COM1/COM2");
     // A panel model: the data log's items take their room from it.
     settings->sPanelModel = QStringLiteral("PW-070W");
@@ -1607,6 +1651,8 @@ class TestEnglishDialogs : public QObject
     // The catalogues a case in the Chinese interface took away.
     QList<QTranslator*> m_removed;
     bool m_chinese = false;
+    // What a user does in a dialog before the walk looks at it.
+    std::function<void(QDialog&)> m_beforeWalk;
 
     // The interface language of a case. The Chinese one takes away the
     // test's English catalogue and any a window's language switch left
@@ -1758,6 +1804,7 @@ private slots:
         atBothScales([this] {
             MainWindow w;
             englishProject(w);
+            windowViews(w, QStringLiteral("with a project"));
             walkMenus(w);
         });
         QVERIFY(m_shown.size() > 60);
@@ -1786,6 +1833,7 @@ private slots:
         for (const char* dialog : { "DownLoadDlg", "QUpLoadDlgEx", "UpGradeDlg", "Compress" })
             QVERIFY2(m_shown.contains(QLatin1String(dialog)), dialog);
         QVERIFY(!m_boxes.filter(QStringLiteral("zudusb")).isEmpty());
+        QVERIFY2(noneFound(emptyViews(m_views)), "a view showed no row: its items went unchecked");
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
@@ -2209,6 +2257,7 @@ private slots:
                 MainWindow w;
                 englishProject(w);
                 w.form().action_chinese->trigger();
+                windowViews(w, QStringLiteral("in Chinese"));
                 if (tree) {
                     walkTree(w);
                 } else {
@@ -2416,6 +2465,32 @@ private:
             m_views.tabs, m_views.fields, m_views.previews);
     }
 
+    // The window's own views (the project tree, the message pane and the
+    // rest), shown: each item whole in its column and in the interface
+    // language.
+    void windowViews(MainWindow& w, const QString& when)
+    {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ViewCounts window;
+        for (const QString& f : cutItemTexts(w, window, nullptr))
+            m_cut << QStringLiteral("main window %1: ").arg(when) + f;
+        for (QAbstractItemView* view : w.findChildren<QAbstractItemView*>()) {
+            if (!view->isVisible() || !readsItems(view))
+                continue;
+            for (const ViewItem& item : viewItems(view)) {
+                const QString text = view->model()->data(item.index, Qt::DisplayRole).toString();
+                if (foreign(text))
+                    m_found << QStringLiteral("main window %1, %2: %3")
+                                   .arg(when, view->objectName(), text);
+            }
+        }
+        w.hide();
+        QVERIFY(window.views >= 2 && window.items > 0);
+        m_views += window;
+    }
+
     // A walk of many dialogs that met no header, list item, tab or preview
     // has lost its way to them.
     void metEverySortOfView()
@@ -2425,6 +2500,21 @@ private:
         QVERIFY2(m_views.items > 0, "no item of a view walked");
         QVERIFY2(m_views.tabs > 0, "no tab walked");
         QVERIFY2(m_views.previews > 0, "no preview walked");
+        QVERIFY2(noneFound(emptyViews(m_views)), "a view showed no row: its items went unchecked");
+    }
+
+    // The views that showed no row in any state the walks looked at, but
+    // those listed with the reason why their project cannot fill them.
+    static QStringList emptyViews(const ViewCounts& counts)
+    {
+        static const QMap<QString, QString> kept {};
+        QStringList found;
+        for (const QString& view : counts.empty - counts.filled) {
+            if (!kept.contains(view))
+                found << QStringLiteral("view without a row: ") + view;
+        }
+        found.sort();
+        return found;
     }
 
     // Each address button of a dialog shown, on every page, with the check
@@ -2532,6 +2622,8 @@ private:
                 return pickArea(*entry);
             const QString name = QString::fromLatin1(d.metaObject()->className());
             m_shown << name;
+            if (m_beforeWalk)
+                m_beforeWalk(d);
             // A dialog that a choice of another opens shows its pages only.
             // The address walk looks at pages only.
             DialogWalk walk(
@@ -2605,22 +2697,30 @@ private:
         QTableWidget* pane = w.messages().table();
         QVERIFY(pane && pane->rowCount() > 0);
         for (int i = 0; i < pane->rowCount(); ++i) {
-            const QTableWidgetItem* row = pane->item(i, 0);
-            if (row && foreign(row->text()))
-                m_found << QStringLiteral("message pane: ") + row->text();
+            for (int c = 0; c < pane->columnCount(); ++c) {
+                const QTableWidgetItem* item = pane->item(i, c);
+                if (item && foreign(item->text()))
+                    m_found << QStringLiteral("message pane, column %1: ").arg(c) + item->text();
+            }
         }
         QVERIFY2(!w.build().archiveMd5().isEmpty(), "the compile wrote no download package");
-        // The window's own views after the compile, shown: the pane's rows
-        // and the project tree's nodes, each whole in its column.
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        ViewCounts window;
-        for (const QString& f : cutItemTexts(w, window, nullptr))
-            m_cut << QStringLiteral("main window: ") + f;
-        QVERIFY(window.views >= 2 && window.items > 0);
-        w.hide();
+        // The window's own views after the compile: the pane's rows and the
+        // project tree's nodes.
+        windowViews(w, QStringLiteral("after the compile"));
+        if (QTest::currentTestFailed())
+            return;
         // With the packages compiled the download opens its dialog at once.
+        // Its download, pressed with no panel on the cable, writes its
+        // progress list.
+        m_beforeWalk = [](QDialog& d) {
+            auto* start = d.findChild<QPushButton*>(QStringLiteral("m_downloadbtn"));
+            if (!d.inherits("DownLoadDlg") || !start)
+                return;
+            d.show();
+            start->click();
+            // Bounded only so that a download that never gives up fails.
+            QVERIFY(QTest::qWaitFor([start] { return start->isEnabled(); }, 120000));
+        };
         for (QAction* command : { w.form().action_USBdownload, w.form().action_upload,
                  w.form().action_upgrade, w.form().action_upgrade2, w.form().actionCompress }) {
             m_opener = command->objectName();
@@ -2632,6 +2732,7 @@ private:
         AppPaths::setProgramDirOverride(noHelper.path());
         w.form().action_usbdriver->trigger();
         AppPaths::setProgramDirOverride({});
+        m_beforeWalk = {};
     }
 
     // The palette and the menus in one window, the tree in another.
