@@ -145,7 +145,7 @@ bool shownEnglish(const QString& text)
         QStringLiteral("inch"), QStringLiteral("kbyte"), QStringLiteral("Standard"),
         QStringLiteral("SmallASCII"), QStringLiteral("Hexadecimal"), QStringLiteral("Decimal"),
         QStringLiteral("KeyBoardFile"), QStringLiteral("pnw"), QStringLiteral("Firmware"),
-        QStringLiteral("bin"), QStringLiteral("zudusb") };
+        QStringLiteral("bin"), QStringLiteral("png"), QStringLiteral("zudusb") };
     QString plain = text;
     if (Qt::mightBeRichText(text)) {
         QTextDocument document;
@@ -589,6 +589,8 @@ struct ItemMemo
     QSet<QString> views;
     QSet<QString> items;
     QSet<QByteArray> looks;
+    // What the views are counted under: the walk's name for its dialog.
+    QString owner;
 };
 
 // The option a view hands its delegate, which only the view's own class
@@ -665,8 +667,9 @@ QStringList cutItemTexts(QWidget& dialog, ViewCounts& n, ItemMemo* memo)
             ++n.views;
         }
         const QList<ViewItem> items = viewItems(view);
-        const QString owner
-            = QString::fromLatin1(dialog.metaObject()->className()) + u' ' + path;
+        const QString owner = (m.owner.isEmpty() ? QString::fromLatin1(dialog.metaObject()->className())
+                                                 : m.owner)
+            + u' ' + path;
         (items.isEmpty() ? n.empty : n.filled).insert(owner);
         QAbstractItemModel* model = view->model();
         // The view as it stands: a state that shows it so again is not
@@ -983,6 +986,7 @@ public:
         , m_placements(placements)
         , m_depth(depth)
     {
+        m_items.owner = name;
     }
 
     void run()
@@ -1560,6 +1564,8 @@ void englishProject(MainWindow& w, bool english = true)
     ScriptRecord macro;
     macro.name = QStringLiteral("M1");
     macro.setText(ScriptRecord::macroSkeleton());
+    // Compiled, as a macro must be for a screen to run it.
+    macro.setCompiled(true);
     w.session().scripts().append(macro);
     GlobalMacroInfo global;
     global.sScript = macro.name;
@@ -1653,6 +1659,8 @@ class TestEnglishDialogs : public QObject
     bool m_chinese = false;
     // What a user does in a dialog before the walk looks at it.
     std::function<void(QDialog&)> m_beforeWalk;
+    // How a dialog opened there is answered instead of walked (true).
+    std::function<bool(QDialog&)> m_answer;
 
     // The interface language of a case. The Chinese one takes away the
     // test's English catalogue and any a window's language switch left
@@ -1919,6 +1927,7 @@ private slots:
             walkTree(w);
         });
         QVERIFY(m_shown.size() > 60);
+        metEverySortOfView();
         for (const char* dialog : { "ClockPropertyDialog", "QCopyScreenDlg", "QCopyWindowDlg" })
             QVERIFY2(m_shown.contains(QLatin1String(dialog)), dialog);
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
@@ -2507,7 +2516,10 @@ private:
     // those listed with the reason why their project cannot fill them.
     static QStringList emptyViews(const ViewCounts& counts)
     {
-        static const QMap<QString, QString> kept {};
+        static const QMap<QString, QString> kept {
+            { QStringLiteral("MainWindow myDockWidget#0/messageTable"),
+                QStringLiteral("a compile fills it; buildAndTransferCommands walks it then") },
+        };
         QStringList found;
         for (const QString& view : counts.empty - counts.filled) {
             if (!kept.contains(view))
@@ -2622,6 +2634,8 @@ private:
                 return pickArea(*entry);
             const QString name = QString::fromLatin1(d.metaObject()->className());
             m_shown << name;
+            if (m_answer && m_answer(d))
+                return d.result();
             if (m_beforeWalk)
                 m_beforeWalk(d);
             // A dialog that a choice of another opens shows its pages only.
@@ -2787,6 +2801,20 @@ private:
     // path and found again, with their entries, after each entry has run.
     void walkTree(MainWindow& w)
     {
+        // A new screen or window is given the project's macro to run, as
+        // its user binds one, before the walk looks at its table.
+        m_beforeWalk = [this](QDialog& d) {
+            auto* table = d.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+            auto* add = d.findChild<QPushButton*>(QStringLiteral("pushButton_new"));
+            if (!qobject_cast<SceneDialogBase*>(&d) || !table || table->rowCount() > 0 || !add)
+                return;
+            m_answer = [](QDialog& binding) {
+                return binding.inherits("scriptFun")
+                    && QMetaObject::invokeMethod(&binding, "on_pushButton_sure_clicked");
+            };
+            add->click();
+            m_answer = {};
+        };
         QTreeWidget* tree = w.tree()->widget();
         QList<QList<int>> paths;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -2807,12 +2835,16 @@ private:
                     break;
                 if (foreign(entries[i].text))
                     m_found << QStringLiteral("tree menu: ") + entries[i].text;
+                m_opener = node->text(0) + QStringLiteral(": ") + entries[i].text;
                 entries[i].run();
                 node = treeNodeAt(tree, path);
             }
-            if (node)
+            if (node) {
+                m_opener = node->text(0) + QStringLiteral(": double click");
                 w.treeController()->doubleClicked(node);
+            }
         }
+        m_beforeWalk = {};
     }
 
     // Answers how many palette buttons create a control.
