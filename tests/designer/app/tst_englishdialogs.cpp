@@ -36,6 +36,7 @@
 #include "items/controlkind.h"
 #include "macros/finddialog.h"
 #include "macros/globalscriptdlg.h"
+#include "macros/macrouse.h"
 #include "macros/scriptfun.h"
 #include "macros/scriptrecord.h"
 #include "plc/addresscheck.h"
@@ -667,8 +668,8 @@ QStringList cutItemTexts(QWidget& dialog, ViewCounts& n, ItemMemo* memo)
             ++n.views;
         }
         const QList<ViewItem> items = viewItems(view);
-        const QString owner = (m.owner.isEmpty() ? QString::fromLatin1(dialog.metaObject()->className())
-                                                 : m.owner)
+        const QString owner
+            = (m.owner.isEmpty() ? QString::fromLatin1(dialog.metaObject()->className()) : m.owner)
             + u' ' + path;
         (items.isEmpty() ? n.empty : n.filled).insert(owner);
         QAbstractItemModel* model = view->model();
@@ -1813,6 +1814,18 @@ private slots:
             MainWindow w;
             englishProject(w);
             windowViews(w, QStringLiteral("with a project"));
+            // A macro's uses looked up: the pane lists each.
+            m_answer = [](QDialog& d) {
+                auto* find = qobject_cast<MarcoFindDlg*>(&d);
+                if (!find)
+                    return false;
+                find->m_strMacroName = QStringLiteral("M1");
+                find->accept();
+                return true;
+            };
+            w.findChild<QAction*>(QStringLiteral("action_macro_find"))->trigger();
+            m_answer = {};
+            windowViews(w, QStringLiteral("after a macro search"));
             walkMenus(w);
         });
         QVERIFY(m_shown.size() > 60);
