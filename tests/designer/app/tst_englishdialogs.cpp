@@ -671,7 +671,12 @@ QStringList cutItemTexts(QWidget& dialog, ViewCounts& n, ItemMemo* memo)
         const QString owner
             = (m.owner.isEmpty() ? QString::fromLatin1(dialog.metaObject()->className()) : m.owner)
             + u' ' + path;
-        (items.isEmpty() ? n.empty : n.filled).insert(owner);
+        // A row of blank cells shows nothing to check either.
+        const bool shows = std::any_of(items.cbegin(), items.cend(), [view](const ViewItem& item) {
+            return !view->model()->data(item.index, Qt::DisplayRole).toString().trimmed().isEmpty()
+                || view->indexWidget(item.index);
+        });
+        (shows ? n.filled : n.empty).insert(owner);
         QAbstractItemModel* model = view->model();
         // The view as it stands: a state that shows it so again is not
         // measured again.
@@ -2532,6 +2537,10 @@ private:
         static const QMap<QString, QString> kept {
             { QStringLiteral("MainWindow myDockWidget#0/messageTable"),
                 QStringLiteral("a compile fills it; buildAndTransferCommands walks it then") },
+            // Its cells are pictures its delegate draws, with no text a
+            // walk can read, and the project's library holds none.
+            { QStringLiteral("action_ProLib/ProjectGraphDlg tableWidget"),
+                QStringLiteral("picture cells, not text") },
         };
         QStringList found;
         for (const QString& view : counts.empty - counts.filled) {
