@@ -83,15 +83,14 @@ void MainWindow::on_action_macro_find_triggered()
     const bool english = bEnglishUi;
     m_messages->startList();
     m_messages->appendRow(english
-            ? QStringLiteral("Are looking for macro instruction:") + name
-                + QStringLiteral("( library)...")
+            ? QStringLiteral("Looking for the uses of macro ") + name + QStringLiteral("...")
             : QStringLiteral("正在查找宏指令:") + name + QStringLiteral("(库名)..."));
     const QStringList found = MacroUse::find(name, m_session->scenes(), *m_session->settings());
     for (const QString& text : found)
         m_messages->appendRow(text);
     const QString summary = !found.isEmpty()
         ? QString::number(found.size())
-            + (english ? QStringLiteral(" is finding.") : QStringLiteral(" 个结果被找到."))
+            + (english ? QStringLiteral(" found.") : QStringLiteral(" 个结果被找到."))
         : (english ? QStringLiteral("Could not find the corresponding script")
                    : QStringLiteral("没有找到对应的脚本 !"));
     m_messages->selectRow(m_messages->appendRow(summary));

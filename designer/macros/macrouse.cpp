@@ -143,11 +143,11 @@ QStringList find(
     }
     for (int k = 0; k < settings.globalMacros.size(); ++k) {
         if (every || settings.globalMacros.at(k).sScript == name)
-            results << QStringLiteral("第%1个全局宏").arg(k + 1);
+            results << pick("Global macro %1", "第%1个全局宏").arg(k + 1);
     }
     for (int k = 0; k < settings.initMacros.size(); ++k) {
         if (every || settings.initMacros.at(k).sScript == name)
-            results << QStringLiteral("第%1个初始化宏").arg(k + 1);
+            results << pick("Init macro %1", "第%1个初始化宏").arg(k + 1);
     }
     return results;
 }
@@ -227,7 +227,7 @@ void MarcoUseDisplay::refreshTable()
     m_table->setColumnWidth(1, 200);
     m_table->setColumnWidth(2, 200);
     m_table->setHorizontalHeaderLabels({ pick("Screen Name", "画面名称"),
-        pick("Controls the name", "控件名称"), pick("Script Name", "脚本名称") });
+        pick("Control Name", "控件名称"), pick("Script Name", "脚本名称") });
     for (const MacroUseRow& r : qAsConst(m_rows)) {
         if (m_mode == 1 && r.place != m_sheetcmb->currentText())
             continue;

@@ -29,16 +29,20 @@
 #include "base/uilanguage.h"
 #include "controls/common/scaledform.h"
 #include "controls/datadefs/datatransdialog.h"
+#include "controls/statictext/statictextitem.h"
 #include "document/projectsession.h"
+#include "editor/screenscript.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "macros/finddialog.h"
 #include "macros/globalscriptdlg.h"
+#include "macros/macrouse.h"
 #include "macros/scriptfun.h"
 #include "macros/scriptrecord.h"
 #include "plc/addresscheck.h"
 #include "plc/addressinputdialog.h"
 #include "plc/serialdrivercatalogue.h"
+#include "project/piclibinfo.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 #include "transfer/uploaddlg.h"
@@ -47,6 +51,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,7 +146,7 @@ bool shownEnglish(const QString& text)
         QStringLiteral("inch"), QStringLiteral("kbyte"), QStringLiteral("Standard"),
         QStringLiteral("SmallASCII"), QStringLiteral("Hexadecimal"), QStringLiteral("Decimal"),
         QStringLiteral("KeyBoardFile"), QStringLiteral("pnw"), QStringLiteral("Firmware"),
-        QStringLiteral("bin"), QStringLiteral("zudusb") };
+        QStringLiteral("bin"), QStringLiteral("png"), QStringLiteral("zudusb") };
     QString plain = text;
     if (Qt::mightBeRichText(text)) {
         QTextDocument document;
@@ -556,9 +561,15 @@ struct ViewCounts
     int tabs = 0;
     int fields = 0;
     int previews = 0;
+    // The views shown, by their dialog's class and their path in it, that
+    // showed no row in any state, and those that showed one.
+    QSet<QString> empty;
+    QSet<QString> filled;
 
     ViewCounts& operator+=(const ViewCounts& o)
     {
+        empty.unite(o.empty);
+        filled.unite(o.filled);
         headers += o.headers;
         views += o.views;
         items += o.items;
@@ -579,6 +590,8 @@ struct ItemMemo
     QSet<QString> views;
     QSet<QString> items;
     QSet<QByteArray> looks;
+    // What the views are counted under: the walk's name for its dialog.
+    QString owner;
 };
 
 // The option a view hands its delegate, which only the view's own class
@@ -655,6 +668,15 @@ QStringList cutItemTexts(QWidget& dialog, ViewCounts& n, ItemMemo* memo)
             ++n.views;
         }
         const QList<ViewItem> items = viewItems(view);
+        const QString owner
+            = (m.owner.isEmpty() ? QString::fromLatin1(dialog.metaObject()->className()) : m.owner)
+            + u' ' + path;
+        // A row of blank cells shows nothing to check either.
+        const bool shows = std::any_of(items.cbegin(), items.cend(), [view](const ViewItem& item) {
+            return !view->model()->data(item.index, Qt::DisplayRole).toString().trimmed().isEmpty()
+                || view->indexWidget(item.index);
+        });
+        (shows ? n.filled : n.empty).insert(owner);
         QAbstractItemModel* model = view->model();
         // The view as it stands: a state that shows it so again is not
         // measured again.
@@ -970,6 +992,7 @@ public:
         , m_placements(placements)
         , m_depth(depth)
     {
+        m_items.owner = name;
     }
 
     void run()
@@ -1467,9 +1490,40 @@ void englishProject(MainWindow& w, bool english = true)
         auto* scene = new ZudDrawScene;
         scene->m_name = QString::fromLatin1(name);
         scene->m_sceneKind = kind;
+        // A macro each screen and window runs, as their property dialogs
+        // and the macro-use list show.
+        ScreenScript run;
+        run.scriptName = QStringLiteral("M1");
+        run.period = 10;
+        scene->m_scripts.append(run);
         w.session().scenes().append(scene);
     }
+    // A static text on the main screen, for the text list and the control
+    // finder to show.
+    auto* label = new StaticTextItem;
+    label->createDefaultChildren(QRectF(20, 20, 120, 40));
+    StaticTextAttr attr;
+    attr.sText = QStringLiteral("T1");
+    attr.vLanguages.append(StaticLangText());
+    attr.vLanguages.last().sText = attr.sText;
+    label->setTextAttr(attr);
+    w.session().scenes().first()->addItem(label);
     ProjectSettings* settings = w.session().settings();
+    // A start-up picture imported, as the logo dialog lists it.
+    PicLibInfo logo;
+    logo.sName = QStringLiteral("Logo1");
+    logo.sFileName = QStringLiteral("logo1.png");
+    logo.sType = QStringLiteral("PNG");
+    logo.nWidth = 80;
+    logo.nHeight = 40;
+    {
+        QImage picture(80, 40, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QBuffer bytes(&logo.data);
+        bytes.open(QIODevice::WriteOnly);
+        picture.save(&bytes, "PNG");
+    }
+    settings->startImages.append(logo);
     settings->sComPorts = QStringLiteral("COM1/COM2");
     // A panel model: the data log's items take their room from it.
     settings->sPanelModel = QStringLiteral("PW-070W");
@@ -1516,6 +1570,8 @@ void englishProject(MainWindow& w, bool english = true)
     ScriptRecord macro;
     macro.name = QStringLiteral("M1");
     macro.setText(ScriptRecord::macroSkeleton());
+    // Compiled, as a macro must be for a screen to run it.
+    macro.setCompiled(true);
     w.session().scripts().append(macro);
     GlobalMacroInfo global;
     global.sScript = macro.name;
@@ -1607,6 +1663,10 @@ class TestEnglishDialogs : public QObject
     // The catalogues a case in the Chinese interface took away.
     QList<QTranslator*> m_removed;
     bool m_chinese = false;
+    // What a user does in a dialog before the walk looks at it.
+    std::function<void(QDialog&)> m_beforeWalk;
+    // How a dialog opened there is answered instead of walked (true).
+    std::function<bool(QDialog&)> m_answer;
 
     // The interface language of a case. The Chinese one takes away the
     // test's English catalogue and any a window's language switch left
@@ -1758,6 +1818,19 @@ private slots:
         atBothScales([this] {
             MainWindow w;
             englishProject(w);
+            windowViews(w, QStringLiteral("with a project"));
+            // A macro's uses looked up: the pane lists each.
+            m_answer = [](QDialog& d) {
+                auto* find = qobject_cast<MarcoFindDlg*>(&d);
+                if (!find)
+                    return false;
+                find->m_strMacroName = QStringLiteral("M1");
+                find->accept();
+                return true;
+            };
+            w.findChild<QAction*>(QStringLiteral("action_macro_find"))->trigger();
+            m_answer = {};
+            windowViews(w, QStringLiteral("after a macro search"));
             walkMenus(w);
         });
         QVERIFY(m_shown.size() > 60);
@@ -1786,6 +1859,7 @@ private slots:
         for (const char* dialog : { "DownLoadDlg", "QUpLoadDlgEx", "UpGradeDlg", "Compress" })
             QVERIFY2(m_shown.contains(QLatin1String(dialog)), dialog);
         QVERIFY(!m_boxes.filter(QStringLiteral("zudusb")).isEmpty());
+        QVERIFY2(noneFound(emptyViews(m_views)), "a view showed no row: its items went unchecked");
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
         QVERIFY2(noneFound(m_cut), qPrintable(m_cut.join('\n')));
     }
@@ -1871,6 +1945,7 @@ private slots:
             walkTree(w);
         });
         QVERIFY(m_shown.size() > 60);
+        metEverySortOfView();
         for (const char* dialog : { "ClockPropertyDialog", "QCopyScreenDlg", "QCopyWindowDlg" })
             QVERIFY2(m_shown.contains(QLatin1String(dialog)), dialog);
         QVERIFY2(m_found.isEmpty(), qPrintable(m_found.join('\n')));
@@ -2209,6 +2284,7 @@ private slots:
                 MainWindow w;
                 englishProject(w);
                 w.form().action_chinese->trigger();
+                windowViews(w, QStringLiteral("in Chinese"));
                 if (tree) {
                     walkTree(w);
                 } else {
@@ -2416,6 +2492,32 @@ private:
             m_views.tabs, m_views.fields, m_views.previews);
     }
 
+    // The window's own views (the project tree, the message pane and the
+    // rest), shown: each item whole in its column and in the interface
+    // language.
+    void windowViews(MainWindow& w, const QString& when)
+    {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ViewCounts window;
+        for (const QString& f : cutItemTexts(w, window, nullptr))
+            m_cut << QStringLiteral("main window %1: ").arg(when) + f;
+        for (QAbstractItemView* view : w.findChildren<QAbstractItemView*>()) {
+            if (!view->isVisible() || !readsItems(view))
+                continue;
+            for (const ViewItem& item : viewItems(view)) {
+                const QString text = view->model()->data(item.index, Qt::DisplayRole).toString();
+                if (foreign(text))
+                    m_found << QStringLiteral("main window %1, %2: %3")
+                                   .arg(when, view->objectName(), text);
+            }
+        }
+        w.hide();
+        QVERIFY(window.views >= 2 && window.items > 0);
+        m_views += window;
+    }
+
     // A walk of many dialogs that met no header, list item, tab or preview
     // has lost its way to them.
     void metEverySortOfView()
@@ -2425,6 +2527,28 @@ private:
         QVERIFY2(m_views.items > 0, "no item of a view walked");
         QVERIFY2(m_views.tabs > 0, "no tab walked");
         QVERIFY2(m_views.previews > 0, "no preview walked");
+        QVERIFY2(noneFound(emptyViews(m_views)), "a view showed no row: its items went unchecked");
+    }
+
+    // The views that showed no row in any state the walks looked at, but
+    // those listed with the reason why their project cannot fill them.
+    static QStringList emptyViews(const ViewCounts& counts)
+    {
+        static const QMap<QString, QString> kept {
+            { QStringLiteral("MainWindow myDockWidget#0/messageTable"),
+                QStringLiteral("a compile fills it; buildAndTransferCommands walks it then") },
+            // Its cells are pictures its delegate draws, with no text a
+            // walk can read, and the project's library holds none.
+            { QStringLiteral("action_ProLib/ProjectGraphDlg tableWidget"),
+                QStringLiteral("picture cells, not text") },
+        };
+        QStringList found;
+        for (const QString& view : counts.empty - counts.filled) {
+            if (!kept.contains(view))
+                found << QStringLiteral("view without a row: ") + view;
+        }
+        found.sort();
+        return found;
     }
 
     // Each address button of a dialog shown, on every page, with the check
@@ -2532,6 +2656,10 @@ private:
                 return pickArea(*entry);
             const QString name = QString::fromLatin1(d.metaObject()->className());
             m_shown << name;
+            if (m_answer && m_answer(d))
+                return d.result();
+            if (m_beforeWalk)
+                m_beforeWalk(d);
             // A dialog that a choice of another opens shows its pages only.
             // The address walk looks at pages only.
             DialogWalk walk(
@@ -2605,22 +2733,30 @@ private:
         QTableWidget* pane = w.messages().table();
         QVERIFY(pane && pane->rowCount() > 0);
         for (int i = 0; i < pane->rowCount(); ++i) {
-            const QTableWidgetItem* row = pane->item(i, 0);
-            if (row && foreign(row->text()))
-                m_found << QStringLiteral("message pane: ") + row->text();
+            for (int c = 0; c < pane->columnCount(); ++c) {
+                const QTableWidgetItem* item = pane->item(i, c);
+                if (item && foreign(item->text()))
+                    m_found << QStringLiteral("message pane, column %1: ").arg(c) + item->text();
+            }
         }
         QVERIFY2(!w.build().archiveMd5().isEmpty(), "the compile wrote no download package");
-        // The window's own views after the compile, shown: the pane's rows
-        // and the project tree's nodes, each whole in its column.
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        ViewCounts window;
-        for (const QString& f : cutItemTexts(w, window, nullptr))
-            m_cut << QStringLiteral("main window: ") + f;
-        QVERIFY(window.views >= 2 && window.items > 0);
-        w.hide();
+        // The window's own views after the compile: the pane's rows and the
+        // project tree's nodes.
+        windowViews(w, QStringLiteral("after the compile"));
+        if (QTest::currentTestFailed())
+            return;
         // With the packages compiled the download opens its dialog at once.
+        // Its download, pressed with no panel on the cable, writes its
+        // progress list.
+        m_beforeWalk = [](QDialog& d) {
+            auto* start = d.findChild<QPushButton*>(QStringLiteral("m_downloadbtn"));
+            if (!d.inherits("DownLoadDlg") || !start)
+                return;
+            d.show();
+            start->click();
+            // Bounded only so that a download that never gives up fails.
+            QVERIFY(QTest::qWaitFor([start] { return start->isEnabled(); }, 120000));
+        };
         for (QAction* command : { w.form().action_USBdownload, w.form().action_upload,
                  w.form().action_upgrade, w.form().action_upgrade2, w.form().actionCompress }) {
             m_opener = command->objectName();
@@ -2632,6 +2768,7 @@ private:
         AppPaths::setProgramDirOverride(noHelper.path());
         w.form().action_usbdriver->trigger();
         AppPaths::setProgramDirOverride({});
+        m_beforeWalk = {};
     }
 
     // The palette and the menus in one window, the tree in another.
@@ -2686,6 +2823,20 @@ private:
     // path and found again, with their entries, after each entry has run.
     void walkTree(MainWindow& w)
     {
+        // A new screen or window is given the project's macro to run, as
+        // its user binds one, before the walk looks at its table.
+        m_beforeWalk = [this](QDialog& d) {
+            auto* table = d.findChild<QTableWidget*>(QStringLiteral("tableWidget"));
+            auto* add = d.findChild<QPushButton*>(QStringLiteral("pushButton_new"));
+            if (!qobject_cast<SceneDialogBase*>(&d) || !table || table->rowCount() > 0 || !add)
+                return;
+            m_answer = [](QDialog& binding) {
+                return binding.inherits("scriptFun")
+                    && QMetaObject::invokeMethod(&binding, "on_pushButton_sure_clicked");
+            };
+            add->click();
+            m_answer = {};
+        };
         QTreeWidget* tree = w.tree()->widget();
         QList<QList<int>> paths;
         for (int i = 0; i < tree->topLevelItemCount(); ++i)
@@ -2706,12 +2857,16 @@ private:
                     break;
                 if (foreign(entries[i].text))
                     m_found << QStringLiteral("tree menu: ") + entries[i].text;
+                m_opener = node->text(0) + QStringLiteral(": ") + entries[i].text;
                 entries[i].run();
                 node = treeNodeAt(tree, path);
             }
-            if (node)
+            if (node) {
+                m_opener = node->text(0) + QStringLiteral(": double click");
                 w.treeController()->doubleClicked(node);
+            }
         }
+        m_beforeWalk = {};
     }
 
     // Answers how many palette buttons create a control.

@@ -473,7 +473,7 @@ void TestMainWindow::macroFindWritesTheMessagePane()
     QVERIFY(QMetaObject::invokeMethod(&w, "on_action_macro_find_triggered"));
     QCOMPARE(w.messages().table()->rowCount(), 2);
     QCOMPARE(w.messages().table()->item(0, 0)->text(),
-        QString("Are looking for macro instruction:nothing( library)..."));
+        QString("Looking for the uses of macro nothing..."));
     QCOMPARE(w.messages().table()->item(1, 0)->text(),
         QString("Could not find the corresponding script"));
 

@@ -1094,7 +1094,8 @@ void TestMacroEdit::macroUse()
     QCOMPARE(rows[4].place, QString("Popup"));
     QCOMPARE(rows[4].kind, QString("Window Macro"));
 
-    QCOMPARE(MacroUse::find("alpha", {}, settings), (QStringList { "第1个全局宏", "第2个全局宏" }));
+    QCOMPARE(MacroUse::find("alpha", {}, settings),
+        (QStringList { "Global macro 1", "Global macro 2" }));
     QCOMPARE(MacroUse::find("Arbitrarily", {}, settings).size(), 3);
     QVERIFY(MacroUse::find("ALPHA", {}, settings).isEmpty());
 
