@@ -50,6 +50,9 @@
 #include "items/qsimpletextitem.h"
 #include "items/zuddrawitembase.h"
 #include "items/zuddrawmarkers.h"
+#include "macros/macroedit.h"
+#include "macros/qsciscintillaex.h"
+#include "macros/scriptrecord.h"
 #include "plc/displayaddressuse.h"
 #include "project/picturelibrary.h"
 #include "project/projectinfo.h"
@@ -57,6 +60,7 @@
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
@@ -206,10 +210,11 @@ void pressOk(QDialog& d)
 
 // Every dialog a gesture opens is confirmed; a multiple copy makes a row of
 // three, the picture library gives its first (or animated) picture, and the
-// first control or shape dialog gets `first` before its OK.
-void answerDialogs(std::function<void(QDialog&)> first = {})
+// other dialogs, in the order they open (a dialog's sub-dialog after it),
+// get the steps in turn before their OK.
+void answerInTurn(QList<std::function<void(QDialog&)>> steps)
 {
-    auto pending = std::make_shared<std::function<void(QDialog&)>>(std::move(first));
+    auto pending = std::make_shared<QList<std::function<void(QDialog&)>>>(std::move(steps));
     Prompter::setDialogHandler([pending](QDialog& d) {
         if (auto* copy = qobject_cast<QMultiCopy*>(&d)) {
             copy->Column->setValue(3);
@@ -225,14 +230,20 @@ void answerDialogs(std::function<void(QDialog&)> first = {})
         }
         if (g_newKind)
             newControlChoices(d);
-        if (*pending) {
-            const auto step = std::move(*pending);
-            *pending = {};
-            step(d);
+        if (!pending->isEmpty()) {
+            const auto step = pending->takeFirst();
+            if (step)
+                step(d);
         }
         pressOk(d);
         return d.result();
     });
+}
+
+// The first control or shape dialog gets `first` before its OK.
+void answerDialogs(std::function<void(QDialog&)> first = {})
+{
+    answerInTurn({ std::move(first) });
 }
 
 void confirmDialogs()
@@ -1238,6 +1249,48 @@ void widerKeyboard(QDialog& d)
     width->setValue(width->value() + 40);
 }
 
+// The push button that shows the dialog's own translation of the text.
+FieldChange pushed(const char* source)
+{
+    return [source](QDialog& d) {
+        const QString text = QCoreApplication::translate(d.metaObject()->className(), source);
+        for (QPushButton* button : d.findChildren<QPushButton*>()) {
+            if (button->text() == text && button->isEnabled() && !button->isHidden()) {
+                button->click();
+                return;
+            }
+        }
+        g_fieldFault = QStringLiteral("no button %1 in %2").arg(text, d.metaObject()->className());
+    };
+}
+
+// A transfer of two words from LW10 to LW20, as the new transfer's dialog
+// takes it.
+void twoWordsCopied(QDialog& d)
+{
+    if (auto* unit = field<QComboBox>(d, "nDataType"))
+        unit->setCurrentIndex(1);
+    if (auto* length = field<QSpinBox>(d, "nDataLen"))
+        length->setValue(2);
+    typed("sSrcAddr", "LW10")(d);
+    typed("sDestAddr", "LW20")(d);
+}
+
+// A new macro in the macro editor, its name asked next, a line of code
+// typed into it and saved.
+void macroWritten(QDialog& d)
+{
+    auto* macros = qobject_cast<MacroEdit*>(&d);
+    QVERIFY2(macros, "no macro editor");
+    macros->actNew->trigger();
+    QVERIFY2(macros->currentItem && macros->currentItem->text(0) == QLatin1String("Blend"),
+        "the new macro is not open");
+    macros->editor->setFocus();
+    QTest::keyClicks(macros->editor, QStringLiteral("// blends the feed"));
+    QVERIFY2(macros->editor->text().contains(QLatin1String("blends the feed")), "nothing typed");
+    macros->actSave->trigger();
+}
+
 QTreeWidgetItem* firstChild(Walk& k, ProjectTree::Node node)
 {
     // The master node itself when it holds no entry.
@@ -1260,13 +1313,26 @@ QVector<ProjectEdit> treeEdits()
         clicked("bUsePWD")(d);
         typed("sPWD", "4711")(d);
     };
+    // The macro lists offer the built macros: one is built before.
+    const Gesture builtMacro = [](Walk& k) {
+        ScriptRecord macro = MacroEdit::newMacro(QStringLiteral("Pump"));
+        macro.setCompiled(true);
+        k.w->session().scripts().append(macro);
+    };
     for (int n = 0; n < ProjectTree::NodeCount; ++n) {
         const auto node = ProjectTree::Node(n);
-        const FieldChange change
-            = node == ProjectTree::FileProtection ? password : FieldChange(oneProjectField);
+        const bool macroList = node == ProjectTree::GlobalMacro || node == ProjectTree::InitMacro;
+        // A macro list adds its macro in the dialog its Add opens, the
+        // transfers a new one in the dialog of New.
+        const QList<FieldChange> steps = node == ProjectTree::FileProtection
+            ? QList<FieldChange> { password }
+            : macroList ? QList<FieldChange> { pushed("添加") }
+            : node == ProjectTree::DataTransfer
+            ? QList<FieldChange> { clicked("NewButton"), twoWordsCopied }
+            : QList<FieldChange> { oneProjectField };
         edits.append({ QStringLiteral("double click %1").arg(QLatin1String(nodeNames[n])),
-            QString(), none, Gesture([node, change](Walk& k) {
-                answerDialogs(change);
+            QString(), macroList ? builtMacro : none, Gesture([node, steps](Walk& k) {
+                answerInTurn(steps);
                 k.w->treeController()->doubleClicked(k.w->tree()->node(node));
             }) });
     }
@@ -1276,7 +1342,10 @@ QVector<ProjectEdit> treeEdits()
             "OnDisplayAddrUseDlg", "on_action_ProLib_triggered" }) {
         edits.append({ QStringLiteral("menu %1").arg(QLatin1String(slot)), QString(), none,
             Gesture([slot](Walk& k) {
-                answerDialogs(oneProjectField);
+                if (qstrcmp(slot, "slotOpenMacro") == 0)
+                    answerInTurn({ macroWritten, typed("nameEdit", "Blend") });
+                else
+                    answerDialogs(oneProjectField);
                 k.slot(slot);
             }) });
     }
@@ -1401,16 +1470,6 @@ const QMap<QString, const char*>& showsOnly()
         { QStringLiteral("request OpenKeyboard"), "shows the keyboard" },
         { QStringLiteral("request ShowStartScreen"),
             "shows the start screen, or says it has none" },
-        // Not walked yet: the one field changed is none of these dialogs'.
-        // A row made to edit leaves this list, or it fails.
-        { QStringLiteral("double click GlobalMacro"),
-            "not walked: it holds no spin or check box to change" },
-        { QStringLiteral("double click InitMacro"),
-            "not walked: it holds no spin or check box to change" },
-        { QStringLiteral("double click DataTransfer"),
-            "not walked: it holds no spin or check box to change" },
-        { QStringLiteral("menu slotOpenMacro"),
-            "not walked: it holds no spin or check box to change" },
     };
     return rows;
 }
@@ -1500,6 +1559,7 @@ void TestUndoWalk::projectEdits()
     const QMap<QString, QByteArray> diskBefore = disk(k.folder);
     gesture(k);
     Prompter::setDialogHandler(nullptr);
+    QVERIFY2(g_fieldFault.isEmpty(), qPrintable(g_fieldFault));
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
     const QByteArray after = k.saved();
     QVERIFY2(!after.startsWith("not "), after.constData());
