@@ -554,9 +554,11 @@ struct Placed
 };
 
 // Places one item of every registered kind on `screens`, in cells of
-// 200 x 120, each placed by a drag of 180 x 100 (and moved inside its
-// screen), and answers the kinds it could not place.
-inline QStringList placeEveryKind(MainWindow& w, const QVector<ZudDrawScene*>& screens)
+// 200 x 120 (`perScreen` of them on a screen), each placed by a drag of
+// 180 x 100 (and moved inside its screen), and answers the kinds it could
+// not place.
+inline QStringList placeEveryKind(
+    MainWindow& w, const QVector<ZudDrawScene*>& screens, int perScreen = 16)
 {
     QStringList missing;
     int cell = 0;
@@ -564,7 +566,7 @@ inline QStringList placeEveryKind(MainWindow& w, const QVector<ZudDrawScene*>& s
         const ControlKind* kind = ControlKinds::find(code);
         const QString name = QStringLiteral("%1 %2").arg(code).arg(
             QString::fromUtf8(kind && kind->englishName ? kind->englishName : ""));
-        const int onScreen = cell / 16;
+        const int onScreen = cell / perScreen;
         if (onScreen >= screens.size()) {
             missing << name + QStringLiteral(" (no screen left)");
             continue;
