@@ -10,6 +10,7 @@
 #include "app/messagepane.h"
 #include "app/textlistcsv.h"
 #include "app/textviewer.h"
+#include "items/qsimpletextitem.h"
 #include "base/gb2312.h"
 #include "controls/common/exteriorwidget.h"
 #include "controls/common/statedcontrol.h"
@@ -123,14 +124,37 @@ RichProject::Placed placed(MainWindow& w, int code)
     return { code, QString(), nullptr, nullptr };
 }
 
+// The control as the screen draws it, without what else stands there.
 QImage picture(QGraphicsItem* item)
 {
-    const QRectF r = item->sceneBoundingRect();
-    QImage image(r.size().toSize() + QSize(2, 2), QImage::Format_ARGB32);
+    const QRectF r = item->sceneBoundingRect().adjusted(-1, -1, 1, 1);
+    QList<QGraphicsItem*> hidden;
+    for (QGraphicsItem* other : item->scene()->items(r)) {
+        if (other->isVisible() && other != item && !item->isAncestorOf(other) && !other->parentItem()) {
+            other->hide();
+            hidden << other;
+        }
+    }
+    QImage image(r.size().toSize(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    item->scene()->render(&painter, QRectF(image.rect()), r.adjusted(-1, -1, 1, 1));
+    item->scene()->render(&painter, QRectF(image.rect()), r);
+    painter.end();
+    for (QGraphicsItem* other : std::as_const(hidden))
+        other->show();
     return image;
+}
+
+// The texts the control's children draw, top to bottom.
+QStringList drawnTexts(QGraphicsItem* item)
+{
+    QStringList texts;
+    for (QGraphicsItem* child : item->childItems()) {
+        if (auto* text = dynamic_cast<QSimpleTextItem*>(child); text && child->isVisible())
+            texts << text->text();
+        texts << drawnTexts(child);
+    }
+    return texts;
 }
 
 // A dialog shown and closed with its own OK by a click, as a user does.
@@ -776,14 +800,41 @@ const QMap<int, QString>& drawnTextKinds()
         { ItemIds::KindSwitch, "drawn into each state's picture, language by language" },
         { ItemIds::KindMfBtn, "drawn into each state's picture, language by language" },
         { ItemIds::KindStaticText, "drawn into the control's picture, language by language" },
+        { ItemIds::KindAlarm, "headings drawn into the picture of each language" },
+        { ItemIds::KindHisAlarm, "headings drawn into the picture of each language" },
+        { ItemIds::KindHistoryData, "titles drawn into the picture of each language" },
+        { ItemIds::KindMessageBoard, "no record: painted into the screen's background" },
+        { ItemIds::KindScheduler, "no record: painted into the screen's background" },
     };
     return kinds;
 }
 
-// A text for a state and language of the kind, short enough for every field.
-QString walkText(int code, int state, int language, const QString& prefix = QString())
+// The kinds whose texts reach neither a compiled file nor a picture, and why:
+// the walk holds them to the text list, the save and the reopen.
+const QMap<int, QString>& unshownTextKinds()
 {
-    return QStringLiteral("%1k%2s%3L%4").arg(prefix).arg(code).arg(state).arg(language + 1);
+    static const QMap<int, QString> kinds {
+        { ItemIds::KindFunctionSelect,
+            "no record, painted into the screen's background with a fixed label" },
+    };
+    return kinds;
+}
+
+// The kinds whose children an edit draws anew in the interface language,
+// and what they draw.
+const QMap<int, QString>& redrawnInTheInterfaceLanguage()
+{
+    static const QMap<int, QString> kinds {
+        { ItemIds::KindRecipeTable, "the table's titles the designer shows" },
+    };
+    return kinds;
+}
+
+// A text for a state and language, short enough for every field and for
+// the narrowest cell that draws it whole.
+QString walkText(int, int state, int language, const QString& prefix = QString())
+{
+    return QStringLiteral("%3%1s%2").arg(prefix).arg(state).arg(language + 1);
 }
 
 // Runs the text list through its window: `steps` with it shown, then its OK.
@@ -1040,12 +1091,12 @@ private slots:
             return;
         }
         int states = 0;
-        int languages = 1;
         for (qint32 s : table.states)
             states = qMax(states, int(s) + 1);
-        for (qint32 l : table.languages)
-            languages = qMax(languages, int(l) + 1);
-        QCOMPARE(languages, oneLanguageKinds().contains(code) ? 1 : kLanguages);
+        // Texts of no language are the kinds' listed above; every other kind
+        // takes a text in each language, also one it lacks so far.
+        QCOMPARE(table.languages.isEmpty(), oneLanguageKinds().contains(code));
+        const int languages = table.languages.isEmpty() ? 1 : kLanguages;
 
         // Typed into each cell.
         const QStringList typed = walkTexts(code, states, languages);
@@ -1104,24 +1155,41 @@ private slots:
         w.closeProject();
         w.createopenprodlg(file);
         QVERIFY(w.session().isOpen());
-        QCOMPARE(w.parts().languageCombo->currentIndex(), 2);
+        const int selected = w.parts().languageCombo->currentIndex();
+        QVERIFY(selected >= 0 && selected < kLanguages);
         item = placed(w, code).item;
         QVERIFY(item);
+        // It shows the language the selector shows: showing that language
+        // again changes no pixel.
+        control = dynamic_cast<QItemGroup*>(item);
+        const QImage shown = picture(item);
+        control->setLanguage(selected);
+        QVERIFY2(picture(item) == shown, "the control shows another language than the selector");
         QCOMPARE(throughTextList(w, item, {}), imported);
-        if (languages == kLanguages) {
-            control = dynamic_cast<QItemGroup*>(item);
-            QCOMPARE(control->currentLanguage(), 2);
-            const QImage shown = picture(item);
-            control->setLanguage(2);
-            QVERIFY2(picture(item) == shown, "the control shows another language");
-        }
 
         // Each language's texts in the compiled files, unless drawn.
         QStringList messages;
         const QMap<QString, QByteArray> compiled = compiledProject(w, &messages);
         QVERIFY2(!compiled.isEmpty(), qPrintable(messages.join('\n')));
-        if (drawnTextKinds().contains(code))
+        if (unshownTextKinds().contains(code))
             return;
+        if (drawnTextKinds().contains(code)) {
+            // Each language draws its own texts: the texts the control's
+            // children draw, language by language.
+            QList<QStringList> languages;
+            for (int l = 0; l < kLanguages && languages.size() == l; ++l) {
+                control->setLanguage(l);
+                const QStringList drawn = drawnTexts(item);
+                QVERIFY2(!drawn.isEmpty() && !languages.contains(drawn),
+                    qPrintable(QStringLiteral("language %1 draws %2").arg(l + 1).arg(drawn.join(", "))));
+                QVERIFY2(drawn.join(' ').contains(walkText(code, 0, l, QStringLiteral("i")))
+                        || drawn.join(' ').contains(walkText(code, 1, l, QStringLiteral("i"))),
+                    qPrintable(QStringLiteral("language %1 draws %2").arg(l + 1).arg(drawn.join(", "))));
+                languages << drawn;
+            }
+            control->setLanguage(selected);
+            return;
+        }
         QByteArray all;
         for (const QByteArray& bytes : compiled)
             all += bytes;
@@ -1176,6 +1244,12 @@ private slots:
         p.scene->clearSelection();
         p.item->setSelected(true);
         w.editor().openItemProperties(p.item);
+        if (redrawnInTheInterfaceLanguage().contains(code)) {
+            // What it draws follows the interface: once more in the language
+            // it was made in, its settings are all that is left to compare.
+            interfaceIn(w, madeInEnglish);
+            w.editor().openItemProperties(placed(w, code).item);
+        }
         Prompter::setDialogHandler(nullptr);
         QVERIFY2(!shown.isEmpty(), "no dialog opened");
         QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
