@@ -10,7 +10,6 @@
 #include "app/messagepane.h"
 #include "app/textlistcsv.h"
 #include "app/textviewer.h"
-#include "items/qsimpletextitem.h"
 #include "base/gb2312.h"
 #include "controls/common/exteriorwidget.h"
 #include "controls/common/statedcontrol.h"
@@ -23,6 +22,7 @@
 #include "controls/statictext/statictextitem.h"
 #include "controls/statictext/statictexts.h"
 #include "controls/switch/switchdlg.h"
+#include "items/qsimpletextitem.h"
 
 #include <QColorDialog>
 #include <QPainter>
@@ -36,6 +36,8 @@
 namespace {
 
 constexpr int kLanguages = 3;
+// The message boxes shown, as their texts.
+QStringList g_boxes;
 const QStringList kLanguageNames { QStringLiteral("English"), QStringLiteral("Deutsch"),
     QStringLiteral("Francais") };
 
@@ -65,10 +67,31 @@ void interfaceIn(MainWindow& w, bool english)
     (english ? w.form().action_english : w.form().action_chinese)->trigger();
 }
 
+// A new control's every list on its last entry, then its OK; where the
+// dialog refuses that, its lists go back to where they were (OK follows).
+void lastEntries(ControlPreviewDialog& d)
+{
+    QList<QPair<QComboBox*, int>> was;
+    for (QComboBox* box : d.findChildren<QComboBox*>()) {
+        if (!box->isEnabled() || box->isEditable() || box->count() < 2)
+            continue;
+        was << qMakePair(box, box->currentIndex());
+        box->setCurrentIndex(box->count() - 1);
+    }
+    const QStringList boxesBefore = g_boxes;
+    d.accept->click();
+    if (d.result() == QDialog::Accepted)
+        return;
+    g_boxes = boxesBefore;
+    for (auto it = was.crbegin(); it != was.crend(); ++it)
+        it->first->setCurrentIndex(it->second);
+}
+
 // A saved project of three languages holding one item of every registered
-// kind, each made by its palette command with its dialog's defaults in the
-// interface language given. Answers what went wrong.
-QString makeProject(const QString& folder, bool english)
+// kind, each made by its palette command in the interface language given:
+// with its dialog's defaults, or with every list on its last entry where
+// the dialog takes that. Answers what went wrong.
+QString makeProject(const QString& folder, bool english, bool lastListEntries)
 {
     MainWindow w;
     interfaceIn(w, english);
@@ -86,7 +109,8 @@ QString makeProject(const QString& folder, bool english)
             return QStringLiteral("no new screen");
         screens << screen;
     }
-    const QStringList missing = RichProject::placeEveryKind(w, screens, 8);
+    const QStringList missing = RichProject::placeEveryKind(
+        w, screens, 8, lastListEntries ? RichProject::ControlChoices(lastEntries) : nullptr);
     if (!missing.isEmpty())
         return QStringLiteral("kinds not placed: ") + missing.join(QStringLiteral(", "));
     const QByteArray bytes = RichProject::saved(w, RichProject::fileIn(folder));
@@ -130,7 +154,8 @@ QImage picture(QGraphicsItem* item)
     const QRectF r = item->sceneBoundingRect().adjusted(-1, -1, 1, 1);
     QList<QGraphicsItem*> hidden;
     for (QGraphicsItem* other : item->scene()->items(r)) {
-        if (other->isVisible() && other != item && !item->isAncestorOf(other) && !other->parentItem()) {
+        if (other->isVisible() && other != item && !item->isAncestorOf(other)
+            && !other->parentItem()) {
             other->hide();
             hidden << other;
         }
@@ -896,9 +921,9 @@ private slots:
         qputenv("PANELWEFT_HOME", m_home->path().toUtf8());
         bEnglishUi = 1;
         Prompter::reset();
-        m_boxes.clear();
+        g_boxes.clear();
         Prompter::setBoxHandler([this](const PromptRequest& r) {
-            m_boxes << r.text;
+            g_boxes << r.text;
             return QMessageBox::Ok;
         });
     }
@@ -969,7 +994,7 @@ private slots:
         const QString made = project(true);
         QVERIFY2(made.isEmpty(), qPrintable(made));
         MainWindow w;
-        const QString opened = openCopy(w, m_projects[true]->path(), m_home->path());
+        const QString opened = openCopy(w, projectFolder(true), m_home->path());
         QVERIFY2(opened.isEmpty(), qPrintable(opened));
         auto item = [&] { return placed(w, setting.kind).item; };
         QVERIFY(item());
@@ -1014,7 +1039,7 @@ private slots:
             w.editor().openItemProperties(item());
             Prompter::setDialogHandler(nullptr);
         }
-        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QVERIFY2(g_boxes.isEmpty(), qPrintable(g_boxes.join('\n')));
         auto check = [&](const char* when) {
             for (int s = 0; s < states(); ++s) {
                 for (int l = 0; l < kLanguages; ++l) {
@@ -1079,7 +1104,7 @@ private slots:
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QString opened = openCopy(w, m_projects[true]->path(), m_home->path());
+        const QString opened = openCopy(w, projectFolder(true), m_home->path());
         QVERIFY2(opened.isEmpty(), qPrintable(opened));
         QGraphicsItem* item = placed(w, code).item;
         QVERIFY2(item, "the project holds no item of the kind");
@@ -1145,8 +1170,8 @@ private slots:
                          UserInput::click(list.btn_Import);
                      }),
             imported);
-        QVERIFY2(m_boxes.contains(QStringLiteral("The text imported successfully")),
-            qPrintable(m_boxes.join('\n')));
+        QVERIFY2(g_boxes.contains(QStringLiteral("The text imported successfully")),
+            qPrintable(g_boxes.join('\n')));
 
         // The third language shown, saved, reopened.
         QVERIFY(UserInput::choose(w.parts().languageCombo, 2));
@@ -1181,10 +1206,12 @@ private slots:
                 control->setLanguage(l);
                 const QStringList drawn = drawnTexts(item);
                 QVERIFY2(!drawn.isEmpty() && !languages.contains(drawn),
-                    qPrintable(QStringLiteral("language %1 draws %2").arg(l + 1).arg(drawn.join(", "))));
+                    qPrintable(
+                        QStringLiteral("language %1 draws %2").arg(l + 1).arg(drawn.join(", "))));
                 QVERIFY2(drawn.join(' ').contains(walkText(code, 0, l, QStringLiteral("i")))
                         || drawn.join(' ').contains(walkText(code, 1, l, QStringLiteral("i"))),
-                    qPrintable(QStringLiteral("language %1 draws %2").arg(l + 1).arg(drawn.join(", "))));
+                    qPrintable(
+                        QStringLiteral("language %1 draws %2").arg(l + 1).arg(drawn.join(", "))));
                 languages << drawn;
             }
             control->setLanguage(selected);
@@ -1206,17 +1233,23 @@ private slots:
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("madeInEnglish");
-        for (bool english : { false, true }) {
-            for (int code : ControlKinds::codes()) {
-                const ControlKind* kind = ControlKinds::find(code);
-                if (!kind->propertyDialog)
-                    continue;
-                QTest::newRow(qPrintable(
-                    QStringLiteral("%1 %2, made in %3")
-                        .arg(code)
-                        .arg(QString::fromUtf8(kind->englishName ? kind->englishName : ""),
-                            english ? QStringLiteral("English") : QStringLiteral("Chinese"))))
-                    << code << english;
+        QTest::addColumn<bool>("lastListEntries");
+        for (bool last : { false, true }) {
+            for (bool english : { false, true }) {
+                for (int code : ControlKinds::codes()) {
+                    const ControlKind* kind = ControlKinds::find(code);
+                    if (!kind->propertyDialog)
+                        continue;
+                    const QString name
+                        = QString::fromUtf8(kind->englishName ? kind->englishName : "");
+                    QTest::newRow(qPrintable(
+                        QStringLiteral("%1 %2, made in %3%4")
+                            .arg(code)
+                            .arg(name,
+                                english ? QStringLiteral("English") : QStringLiteral("Chinese"),
+                                last ? QStringLiteral(", lists on their last entry") : QString())))
+                        << code << english << last;
+                }
             }
         }
     }
@@ -1224,12 +1257,14 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(bool, madeInEnglish);
-        const QString made = project(madeInEnglish);
+        QFETCH(bool, lastListEntries);
+        const QString made = project(madeInEnglish, lastListEntries);
         QVERIFY2(made.isEmpty(), qPrintable(made));
         bEnglishUi = madeInEnglish ? 0 : 1;
         MainWindow w;
         interfaceIn(w, !madeInEnglish);
-        const QString opened = openCopy(w, m_projects[madeInEnglish]->path(), m_home->path());
+        const QString opened
+            = openCopy(w, projectFolder(madeInEnglish, lastListEntries), m_home->path());
         QVERIFY2(opened.isEmpty(), qPrintable(opened));
         const RichProject::Placed p = placed(w, code);
         QVERIFY2(p.item, "the project holds no item of the kind");
@@ -1252,7 +1287,7 @@ private slots:
         }
         Prompter::setDialogHandler(nullptr);
         QVERIFY2(!shown.isEmpty(), "no dialog opened");
-        QVERIFY2(m_boxes.isEmpty(), qPrintable(m_boxes.join('\n')));
+        QVERIFY2(g_boxes.isEmpty(), qPrintable(g_boxes.join('\n')));
         const QString parted = RichProject::whereTheyPart(before, RichProject::parts(w));
         QVERIFY2(parted.isEmpty(), qPrintable(parted));
     }
@@ -1260,22 +1295,32 @@ private slots:
 private:
     // The project of every kind in three languages, made once for each
     // interface language.
-    QString project(bool english)
+    QString project(bool english, bool lastListEntries = false)
     {
-        if (m_projects.contains(english))
+        const int key = projectKey(english, lastListEntries);
+        if (m_projects.contains(key))
             return QString();
         auto folder = std::make_shared<QTemporaryDir>();
         bEnglishUi = english ? 1 : 0;
-        const QString failure = makeProject(folder->path(), english);
+        const QString failure = makeProject(folder->path(), english, lastListEntries);
         bEnglishUi = 1;
+        // What the making said is no part of the row.
+        g_boxes.clear();
         if (failure.isEmpty())
-            m_projects.insert(english, folder);
+            m_projects.insert(key, folder);
         return failure;
+    }
+    QString projectFolder(bool english, bool lastListEntries = false) const
+    {
+        return m_projects.value(projectKey(english, lastListEntries))->path();
+    }
+    static int projectKey(bool english, bool lastListEntries)
+    {
+        return (english ? 1 : 0) + (lastListEntries ? 2 : 0);
     }
 
     std::unique_ptr<QTemporaryDir> m_home;
-    QMap<bool, std::shared_ptr<QTemporaryDir>> m_projects;
-    QStringList m_boxes;
+    QMap<int, std::shared_ptr<QTemporaryDir>> m_projects;
 };
 
 QTEST_MAIN(TestLanguageWalk)
