@@ -11,9 +11,15 @@
 #include "app/textlistcsv.h"
 #include "app/textviewer.h"
 #include "base/gb2312.h"
+#include "controls/alarmlist/alarmgenpage.h"
+#include "controls/alarmlist/alarmlistdlg.h"
+#include "controls/alarmlist/alarmlistitem.h"
 #include "controls/common/exteriorwidget.h"
 #include "controls/common/statedcontrol.h"
 #include "controls/common/staterecords.h"
+#include "controls/historydata/historydatadlg.h"
+#include "controls/historydata/historydatagenpage.h"
+#include "controls/historydata/historydataitem.h"
 #include "controls/message/messageshowitem.h"
 #include "controls/message/qmessageshow.h"
 #include "controls/message/qmessageshowone.h"
@@ -185,8 +191,7 @@ QStringList drawnTexts(QGraphicsItem* item)
 // A dialog shown and closed with its own OK by a click, as a user does.
 int pressOk(QDialog& d)
 {
-    d.show();
-    if (!QTest::qWaitForWindowExposed(&d))
+    if (!UserInput::shown(&d))
         return int(QDialog::Rejected);
     if (auto* preview = qobject_cast<ControlPreviewDialog*>(&d); preview && preview->accept) {
         UserInput::click(preview->accept);
@@ -307,6 +312,56 @@ const QList<Member<StaticLangText>>& staticTextMembers()
     return members;
 }
 
+const QList<Member<AlarmColumnTexts>>& alarmHeadingMembers()
+{
+    using T = AlarmColumnTexts;
+    static const QList<Member<T>> members {
+        member("fontSize", &T::fontSize, 1, 2),
+        member("fontName", &T::fontName, QStringLiteral("a"), QStringLiteral("b")),
+        member("timeText", &T::timeText, QStringLiteral("a"), QStringLiteral("b")),
+        member("dateText", &T::dateText, QStringLiteral("a"), QStringLiteral("b")),
+        member("messageText", &T::messageText, QStringLiteral("a"), QStringLiteral("b")),
+        member("clearTimeText", &T::clearTimeText, QStringLiteral("a"), QStringLiteral("b")),
+        member("clearDateText", &T::clearDateText, QStringLiteral("a"), QStringLiteral("b")),
+    };
+    return members;
+}
+
+const QList<Member<HisDataLanguageTitle>>& historyTitleMembers()
+{
+    using T = HisDataLanguageTitle;
+    static const QList<Member<T>> members {
+        member("timeTitle", &T::timeTitle, QStringLiteral("a"), QStringLiteral("b")),
+        member("dateTitle", &T::dateTitle, QStringLiteral("a"), QStringLiteral("b")),
+        member("fontSize", &T::fontSize, qint16(1), qint16(2)),
+    };
+    return members;
+}
+
+// The project record of a history data display whose titles are `texts`.
+QByteArray historyTitleRecord(const QVector<HisDataLanguageTitle>& texts)
+{
+    QHistoryDataShowAttr item;
+    item.languageTitles = texts;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    item.save(out);
+    return bytes;
+}
+
+// The project record of an alarm display whose headings are `texts`.
+QByteArray alarmHeadingRecord(const QVector<AlarmColumnTexts>& texts)
+{
+    AlarmItem item;
+    item.settings.columns = texts;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    ProjectStream::prepare(out);
+    item.save(out);
+    return bytes;
+}
+
 // The project record of a message display whose one state holds `texts`.
 QByteArray messageRecord(const QVector<MessageStateText>& texts)
 {
@@ -402,8 +457,7 @@ void answerDialogs(const std::function<void(QDialog&)>& steps)
             colours->accept();
             return colours->result();
         }
-        d.show();
-        if (!QTest::qWaitForWindowExposed(&d))
+        if (!UserInput::shown(&d))
             return int(QDialog::Rejected);
         if (steps)
             steps(d);
@@ -454,6 +508,34 @@ template <typename F> QString readStatic(QGraphicsItem* item, int, int language,
     if (!s || language >= s->textAttr().vLanguages.size())
         return QStringLiteral("(none)");
     return f(s->textAttr().vLanguages.at(language));
+}
+
+template <typename F> QString readAlarm(QGraphicsItem* item, int, int language, F f)
+{
+    auto* a = dynamic_cast<AlarmListItem*>(item);
+    if (!a || language >= a->settings.columns.size())
+        return QStringLiteral("(none)");
+    return f(a->settings.columns.at(language));
+}
+
+QAlarmControlGenDlg* alarmPage(QDialog& d)
+{
+    auto* a = qobject_cast<AlarmListDlg*>(&d);
+    return a ? a->page() : nullptr;
+}
+
+template <typename F> QString readHistory(QGraphicsItem* item, int, int language, F f)
+{
+    auto* h = dynamic_cast<QHistoryDataShowAttr*>(item);
+    if (!h || language >= h->languageTitles.size())
+        return QStringLiteral("(none)");
+    return f(h->languageTitles.at(language));
+}
+
+QHisRecordDisplayGenDlg* historyPage(QDialog& d)
+{
+    auto* h = qobject_cast<QHistoryDataShow*>(&d);
+    return h ? h->generalPage() : nullptr;
 }
 
 qMessageShowOne* messagePage(QDialog& d)
@@ -700,6 +782,43 @@ QList<Setting> settings()
         "sFrontColor",
         [](QDialog& d, int l) { return pickColour(staticPage(d)->FrontColor, stepColour(l, 8)); },
         [](const StaticLangText& e) { return e.sFrontColor; });
+    const QString ah = QStringLiteral("AlarmColumnTexts");
+    for (int kind : { int(ItemIds::KindAlarm), int(ItemIds::KindHisAlarm) }) {
+        auto heading = [&](const char* name, QLineEdit* QAlarmControlGenDlg::*edit,
+                           QString AlarmColumnTexts::*field) {
+            rows << Setting { ah, QString::fromLatin1(name), kind,
+                [edit](QDialog& d, int l) {
+                    const QString t = QStringLiteral("H%1").arg(l + 1);
+                    retype(alarmPage(d)->*edit, t);
+                    return t;
+                },
+                [field](QGraphicsItem* item, int s, int l) {
+                    return readAlarm(
+                        item, s, l, [field](const AlarmColumnTexts& e) { return e.*field; });
+                },
+                false };
+        };
+        heading("timeText", &QAlarmControlGenDlg::m_timeedit, &AlarmColumnTexts::timeText);
+        heading("dateText", &QAlarmControlGenDlg::m_dateedit, &AlarmColumnTexts::dateText);
+        heading("messageText", &QAlarmControlGenDlg::m_msgedit, &AlarmColumnTexts::messageText);
+    }
+    const QString ht = QStringLiteral("HisDataLanguageTitle");
+    auto title = [&](const char* name, QLineEdit* QHisRecordDisplayGenDlg::*edit,
+                     QString HisDataLanguageTitle::*field) {
+        rows << Setting { ht, QString::fromLatin1(name), ItemIds::KindHistoryData,
+            [edit](QDialog& d, int l) {
+                const QString t = QStringLiteral("T%1").arg(l + 1);
+                retype(historyPage(d)->*edit, t);
+                return t;
+            },
+            [field](QGraphicsItem* item, int s, int l) {
+                return readHistory(
+                    item, s, l, [field](const HisDataLanguageTitle& e) { return e.*field; });
+            },
+            false };
+    };
+    title("timeTitle", &QHisRecordDisplayGenDlg::m_timeedit, &HisDataLanguageTitle::timeTitle);
+    title("dateTitle", &QHisRecordDisplayGenDlg::m_dateedit, &HisDataLanguageTitle::dateTitle);
     return rows;
 }
 
@@ -713,6 +832,12 @@ const QMap<QString, QString>& membersWithoutStep()
         { "StaticLangText.nFontSizeIndex", "follows nFontSize" },
         { "StaticLangText.nFontIndex", "follows sFontName" },
         { "StaticLangText.sSpare", "no widget: kept as stored" },
+        { "AlarmColumnTexts.fontSize", "one size for every language of the display, by design" },
+        { "AlarmColumnTexts.fontName", "the page offers one font, the same in every language" },
+        { "AlarmColumnTexts.clearTimeText", "no widget: set through the text list" },
+        { "AlarmColumnTexts.clearDateText", "no widget: set through the text list" },
+        { "HisDataLanguageTitle.fontSize",
+            "one size for every language of the display, by design" },
     };
     return members;
 }
@@ -873,8 +998,7 @@ QStringList throughTextList(
         auto* list = qobject_cast<TextViewer*>(&d);
         if (!list)
             return int(QDialog::Rejected);
-        list->show();
-        if (!QTest::qWaitForWindowExposed(list))
+        if (!UserInput::shown(list))
             return int(QDialog::Rejected);
         QList<int> rows;
         for (int r = 0; r < list->tableRows().size(); ++r)
@@ -946,6 +1070,12 @@ private slots:
         gap = membersCoverRecord<StaticLangText>(staticTextMembers(),
             [](const QVector<StaticLangText>& t) { return staticTextRecord(t); });
         QVERIFY2(gap.isEmpty(), qPrintable("StaticLangText: " + gap));
+        gap = membersCoverRecord<AlarmColumnTexts>(alarmHeadingMembers(),
+            [](const QVector<AlarmColumnTexts>& t) { return alarmHeadingRecord(t); });
+        QVERIFY2(gap.isEmpty(), qPrintable("AlarmColumnTexts: " + gap));
+        gap = membersCoverRecord<HisDataLanguageTitle>(historyTitleMembers(),
+            [](const QVector<HisDataLanguageTitle>& t) { return historyTitleRecord(t); });
+        QVERIFY2(gap.isEmpty(), qPrintable("HisDataLanguageTitle: " + gap));
 
         QStringList names;
         for (const auto& m : messageMembers())
@@ -954,6 +1084,10 @@ private slots:
             names << "LanguageText." + m.name;
         for (const auto& m : staticTextMembers())
             names << "StaticLangText." + m.name;
+        for (const auto& m : alarmHeadingMembers())
+            names << "AlarmColumnTexts." + m.name;
+        for (const auto& m : historyTitleMembers())
+            names << "HisDataLanguageTitle." + m.name;
         QSet<QString> stepped;
         for (const Setting& s : settings())
             stepped << s.record + '.' + s.member;
@@ -968,7 +1102,9 @@ private slots:
             std::unique_ptr<QGraphicsItem> item(ControlKinds::find(code)->create());
             const bool holds = dynamic_cast<QMessageShowAttr*>(item.get())
                 || dynamic_cast<StatedControl*>(item.get())
-                || dynamic_cast<StaticTextItem*>(item.get());
+                || dynamic_cast<StaticTextItem*>(item.get())
+                || dynamic_cast<AlarmListItem*>(item.get())
+                || dynamic_cast<QHistoryDataShowAttr*>(item.get());
             QVERIFY2(!holds || kinds.contains(code), qPrintable(QString::number(code)));
         }
     }
@@ -1026,6 +1162,12 @@ private slots:
                     selector = p->lanCombox;
                     page = p;
                 } else if (StaticTextDlg* p = staticPage(d)) {
+                    selector = p->lanCombox;
+                    page = p;
+                } else if (QAlarmControlGenDlg* p = alarmPage(d)) {
+                    selector = p->lanCombox;
+                    page = p;
+                } else if (QHisRecordDisplayGenDlg* p = historyPage(d)) {
                     selector = p->lanCombox;
                     page = p;
                 }

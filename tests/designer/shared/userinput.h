@@ -15,6 +15,14 @@
 
 namespace UserInput {
 
+// A dialog shown as its own window, as a run of it shows it; false when
+// its window does not come up.
+inline bool shown(QWidget* dialog)
+{
+    dialog->show();
+    return QTest::qWaitForWindowExposed(dialog);
+}
+
 // A left click at `at` (the widget's own coordinates; its middle when null).
 inline bool click(QWidget* widget, QPoint at = QPoint(-1, -1))
 {

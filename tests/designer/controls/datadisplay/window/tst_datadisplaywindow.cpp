@@ -188,8 +188,7 @@ private slots:
             auto* v = qobject_cast<QValueDlg*>(&d);
             if (!v)
                 return int(QDialog::Rejected);
-            v->show();
-            if (!QTest::qWaitForWindowExposed(v))
+            if (!UserInput::shown(v))
                 return int(QDialog::Rejected);
             if (making && ascii)
                 UserInput::click(v->basePage()->m_asciiInputBtn);

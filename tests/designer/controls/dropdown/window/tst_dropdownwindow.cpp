@@ -200,8 +200,7 @@ private slots:
             auto* dlg = qobject_cast<DropDownListDlg*>(&d);
             if (!dlg)
                 return int(QDialog::Rejected);
-            dlg->show();
-            if (!QTest::qWaitForWindowExposed(dlg))
+            if (!UserInput::shown(dlg))
                 return int(QDialog::Rejected);
             QTabBar* tabs = dlg->tabWidget->tabBar();
             UserInput::click(tabs, tabs->tabRect(1).center());
@@ -230,8 +229,7 @@ private slots:
             auto* dlg = qobject_cast<DropDownListDlg*>(&d);
             if (!dlg)
                 return int(QDialog::Rejected);
-            dlg->show();
-            if (!QTest::qWaitForWindowExposed(dlg))
+            if (!UserInput::shown(dlg))
                 return int(QDialog::Rejected);
             UserInput::click(dlg->accept);
             shown << QString::number(dlg->isVisible())

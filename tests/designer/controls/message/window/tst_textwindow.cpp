@@ -484,8 +484,7 @@ private slots:
             auto* m = qobject_cast<qMessageShow*>(&d);
             if (!m)
                 return int(QDialog::Rejected);
-            m->show();
-            if (!QTest::qWaitForWindowExposed(m))
+            if (!UserInput::shown(m))
                 return int(QDialog::Rejected);
             qMessageShowOne* page = m->page();
             UserInput::choose(page->fontSize, 3); // 48 in the first language
@@ -565,8 +564,7 @@ private slots:
                 auto* list = qobject_cast<TextViewer*>(&d);
                 if (!list)
                     return int(QDialog::Rejected);
-                list->show();
-                if (!QTest::qWaitForWindowExposed(list))
+                if (!UserInput::shown(list))
                     return int(QDialog::Rejected);
                 QTableWidget* table = list->tableWidget;
                 if (table->columnCount() == 5 && table->horizontalHeaderItem(4))
