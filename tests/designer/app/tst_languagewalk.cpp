@@ -996,9 +996,7 @@ QStringList throughTextList(
     QStringList texts;
     Prompter::setDialogHandler([&](QDialog& d) {
         auto* list = qobject_cast<TextViewer*>(&d);
-        if (!list)
-            return int(QDialog::Rejected);
-        if (!UserInput::shown(list))
+        if (!list || !UserInput::shown(list))
             return int(QDialog::Rejected);
         QList<int> rows;
         for (int r = 0; r < list->tableRows().size(); ++r)

@@ -186,9 +186,7 @@ private slots:
         bool making = true;
         Prompter::setDialogHandler([&](QDialog& d) {
             auto* v = qobject_cast<QValueDlg*>(&d);
-            if (!v)
-                return int(QDialog::Rejected);
-            if (!UserInput::shown(v))
+            if (!v || !UserInput::shown(v))
                 return int(QDialog::Rejected);
             if (making && ascii)
                 UserInput::click(v->basePage()->m_asciiInputBtn);

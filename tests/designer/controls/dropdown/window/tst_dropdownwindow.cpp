@@ -198,9 +198,7 @@ private slots:
         };
         Prompter::setDialogHandler([&](QDialog& d) {
             auto* dlg = qobject_cast<DropDownListDlg*>(&d);
-            if (!dlg)
-                return int(QDialog::Rejected);
-            if (!UserInput::shown(dlg))
+            if (!dlg || !UserInput::shown(dlg))
                 return int(QDialog::Rejected);
             QTabBar* tabs = dlg->tabWidget->tabBar();
             UserInput::click(tabs, tabs->tabRect(1).center());
@@ -227,9 +225,7 @@ private slots:
         QStringList shown;
         Prompter::setDialogHandler([&](QDialog& d) {
             auto* dlg = qobject_cast<DropDownListDlg*>(&d);
-            if (!dlg)
-                return int(QDialog::Rejected);
-            if (!UserInput::shown(dlg))
+            if (!dlg || !UserInput::shown(dlg))
                 return int(QDialog::Rejected);
             UserInput::click(dlg->accept);
             shown << QString::number(dlg->isVisible())

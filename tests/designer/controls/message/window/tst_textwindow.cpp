@@ -482,9 +482,7 @@ private slots:
         QStringList seen;
         Prompter::setDialogHandler([&seen](QDialog& d) {
             auto* m = qobject_cast<qMessageShow*>(&d);
-            if (!m)
-                return int(QDialog::Rejected);
-            if (!UserInput::shown(m))
+            if (!m || !UserInput::shown(m))
                 return int(QDialog::Rejected);
             qMessageShowOne* page = m->page();
             UserInput::choose(page->fontSize, 3); // 48 in the first language
@@ -562,9 +560,7 @@ private slots:
             QStringList texts;
             Prompter::setDialogHandler([&](QDialog& d) {
                 auto* list = qobject_cast<TextViewer*>(&d);
-                if (!list)
-                    return int(QDialog::Rejected);
-                if (!UserInput::shown(list))
+                if (!list || !UserInput::shown(list))
                     return int(QDialog::Rejected);
                 QTableWidget* table = list->tableWidget;
                 if (table->columnCount() == 5 && table->horizontalHeaderItem(4))
