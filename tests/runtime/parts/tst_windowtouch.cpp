@@ -1,11 +1,10 @@
 #include <rt_bytes.h>
-#include <rt_calibration.h>
 #include <rt_fixture.h>
 #include <rt_globals.h>
 #include <rt_parts.h>
 #include <rt_testapi.h>
-#include <rt_window.h>
 
+#include "panelwindow_fixture.h"
 #include "parts_fixture.h"
 
 #include <SDL.h>
@@ -25,7 +24,7 @@ class TestWindowTouch : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    rt_window_t* m_win = nullptr;
+    PanelWindow m_window;
 
     static void local(uint8_t* rec, int at, char area, uint32_t offset)
     {
@@ -51,33 +50,13 @@ class TestWindowTouch : public QObject
 
     // One event into the window system's queue, handled by the window as it
     // comes, then the panel's tasks run.
-    void send(const SDL_Event& ev, int ms = 100)
-    {
-        SDL_Event copy = ev;
-        QVERIFY(SDL_PushEvent(&copy) == 1);
-        QVERIFY(rt_window_pump(m_win));
-        rt_test_advance(uint32_t(ms));
-    }
     void button(Uint32 type, int x, int y)
     {
-        SDL_Event ev;
-        SDL_zero(ev);
-        ev.type = type;
-        ev.button.button = SDL_BUTTON_LEFT;
-        ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        ev.button.x = x;
-        ev.button.y = y;
-        send(ev);
+        QVERIFY(type == SDL_MOUSEBUTTONDOWN ? m_window.press(x, y) : m_window.release(x, y));
     }
     void motion(int x, int y, Uint32 held = SDL_BUTTON_LMASK)
     {
-        SDL_Event ev;
-        SDL_zero(ev);
-        ev.type = SDL_MOUSEMOTION;
-        ev.motion.state = held;
-        ev.motion.x = x;
-        ev.motion.y = y;
-        send(ev);
+        QVERIFY(m_window.move(x, y, 100, held != 0));
     }
     // The drawn pixels of an area of the frame.
     static QVector<uint32_t> band(const QRect& r)
@@ -141,15 +120,9 @@ class TestWindowTouch : public QObject
     }
 
 private slots:
-    void init()
-    {
-        qputenv("SDL_VIDEODRIVER", "dummy");
-        m_win = nullptr;
-    }
     void cleanup()
     {
-        rt_window_close(m_win);
-        m_win = nullptr;
+        m_window.close();
         rt_test_stop();
     }
 
@@ -202,10 +175,7 @@ private slots:
         rt_fixture_add_screen(f, 0, 800, 480, 1);
         build(f);
         QVERIFY(startPanel(m_dir, f));
-        m_win = rt_window_open("Offline Simulation", 800, 480, 0);
-        QVERIFY2(m_win, SDL_GetError());
-        rt_window_on_press(m_win, TouchPressAt);
-        QVERIFY(rt_window_pump(m_win));
+        QVERIFY2(m_window.open(), SDL_GetError());
         const QVector<uint32_t> before = band(area);
 
         button(SDL_MOUSEBUTTONDOWN, path.first().x(), path.first().y());
@@ -234,9 +204,7 @@ private slots:
         rt_fixture_add_screen(f, 0, 800, 480, 1);
         slideSwitch(f);
         QVERIFY(startPanel(m_dir, f));
-        m_win = rt_window_open("Offline Simulation", 800, 480, 0);
-        QVERIFY2(m_win, SDL_GetError());
-        QVERIFY(rt_window_pump(m_win));
+        QVERIFY2(m_window.open(), SDL_GetError());
         button(SDL_MOUSEBUTTONDOWN, 5, 5);
         motion(-40, 600);
         pkit_pointer_t p;
