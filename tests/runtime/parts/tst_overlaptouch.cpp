@@ -278,19 +278,21 @@ enum Placement {
     OverText,
     PopupUnderPicture, // both in a popup
     PopupOverPicture,
+    TitledPopupOverPicture, // a popup with a title bar above its client area
     UnderPopup, // on the base screen, a popup open over it
 };
-const char* const kPlacementNames[]
-    = { "under a picture", "over a picture", "under a static text", "over a static text",
-          "in a popup under a picture", "in a popup over a picture", "under an open popup" };
+const char* const kPlacementNames[] = { "under a picture", "over a picture", "under a static text",
+    "over a static text", "in a popup under a picture", "in a popup over a picture",
+    "in a popup with a title bar over a picture", "under an open popup" };
 
 bool inPopup(Placement p)
 {
-    return p == PopupUnderPicture || p == PopupOverPicture;
+    return p == PopupUnderPicture || p == PopupOverPicture || p == TitledPopupOverPicture;
 }
 bool onTop(Placement p)
 {
-    return p == OverPicture || p == OverText || p == PopupOverPicture;
+    return p == OverPicture || p == OverText || p == PopupOverPicture
+        || p == TitledPopupOverPicture;
 }
 bool covered(Placement p)
 {
@@ -384,6 +386,20 @@ class TestOverlapTouch : public QObject
         rt_set_u16(s, 262, 2);
         rt_set_u32(s, 280, 2); // opens the popup
         rt_set_u32(s, 288, 1);
+    }
+
+    // The popup screen, its client area at kPopupAt: centred, or with a
+    // title bar of 28 pixels above it.
+    static void addPopup(rt_fixture_t* f, bool titled)
+    {
+        uint8_t* s = rt_fixture_screen(f, rt_fixture_add_screen(f, 1, 400, 300, kPopupSeed));
+        if (!titled) {
+            s[3] = 1;
+            return;
+        }
+        rt_set_u16(s, 52, uint16_t(kPopupAt.x()));
+        rt_set_u16(s, 54, uint16_t(kPopupAt.y() - 28));
+        s[6] = 1;
     }
 
     // Starts the panel on the fixture with its window, opening the popup
@@ -490,12 +506,12 @@ class TestOverlapTouch : public QObject
             if (onTop(m_place))
                 addPart();
         }
-        rt_fixture_screen(f, rt_fixture_add_screen(f, 1, 400, 300, kPopupSeed))[3] = 1;
+        addPopup(f, m_place == TitledPopupOverPicture);
         if (popup) {
             if (m_place == PopupUnderPicture)
                 addPart();
             addCover();
-            if (m_place == PopupOverPicture)
+            if (onTop(m_place))
                 addPart();
         }
         if (!startWithWindow(f, popup || m_place == UnderPopup, k.acts == RecipeKeypad))
@@ -782,7 +798,7 @@ private slots:
             addInner();
             placeKind(f, *cover, origin);
         }
-        rt_fixture_screen(f, rt_fixture_add_screen(f, 1, 400, 300, kPopupSeed))[3] = 1;
+        addPopup(f, false);
         if (popup) {
             addInner();
             placeKind(f, *cover, origin);
