@@ -10,6 +10,7 @@
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
+#include "dragparts_fixture.h"
 #include "panelwindow_fixture.h"
 #include "parts_fixture.h"
 
@@ -48,9 +49,7 @@ constexpr int kMargin = 20; // the cover reaches this far around the part
 
 void local(uint8_t* rec, int at, char area, uint32_t offset)
 {
-    rec[at] = 0;
-    rec[at + 1] = uint8_t(area);
-    rt_set_u32(rec, at + 8, offset);
+    localAddress(rec, at, area, offset);
 }
 
 // What a touch that reaches the part does.
@@ -170,22 +169,7 @@ const QList<Kind>& kinds()
             { 1, 2, 3, 3 } },
         { 32, 90, 60, 1, Nothing, false, [](uint8_t*) {} },
         { 33, 240, 60, 1, Slides, false,
-            [](uint8_t* r) {
-                local(r, 256, 'W', kAddr);
-                rt_set_u16(r, 334, uint16_t(kAt.x() + 20)); // the slot, 200 x 20
-                rt_set_u16(r, 336, uint16_t(kAt.y() + 20));
-                rt_set_u16(r, 338, 20);
-                rt_set_u16(r, 340, 200);
-                rt_set_u32(r, 344, 0xFFFFFF);
-                rt_set_u32(r, 352, 0x00FF00);
-                r[356] = 1;
-                rt_set_u32(r, 360, 0x0000FF);
-                rt_set_u16(r, 368, 10);
-                rt_set_u16(r, 370, 30);
-                r[376] = 1; // left to right
-                rt_set_f64(r, 408, 0.0);
-                rt_set_f64(r, 416, 100.0);
-            },
+            [](uint8_t* r) { makeSlideSwitch(r, kAt.x(), kAt.y(), kAddr); },
             // the slot's middle, a quarter along it, from a quarter to three
             // quarters; beside the part, off the slot, nothing
             { 50, 25, 75, 75 }, { 0.5, 0.5 }, { 70.0 / 240, 0.5 }, { 70.0 / 240, 0.5 },
@@ -226,28 +210,11 @@ const QList<Kind>& kinds()
         { 40, 90, 90, 1, Nothing, false, [](uint8_t*) {} },
         { 47, 90, 90, 1, Nothing, false, [](uint8_t*) {} },
         { 50, 30, 30, 1, Tracks, false,
-            [](uint8_t* r) {
-                rt_set_u32(r, 256, 90); // the track: 90 pixels to the right,
-                rt_set_u16(r, 260, 3); // the picture travels 60
-                rt_set_u32(r, 268, 0);
-                rt_set_u32(r, 272, 100);
-                local(r, 276, 'W', kAddr);
-            },
+            // the track: 90 pixels to the right, the picture travels 60
+            [](uint8_t* r) { makeMoveTrack(r, 90, kAddr); },
             // 15, 30 and 45 pixels right of the picture's home centre
             { 25, 50, 75, 75 }, { 1.0, 0.5 }, { 1.5, 0.5 }, { 1.5, 0.5 }, { 2.0, 0.5 } },
-        { 51, 60, 150, 1, Turns, false,
-            [](uint8_t* r) {
-                r[256] = 1; // numbers in rows
-                r[258] = 20; // a step every 20 pixels
-                rt_set_u16(r, 262, 5);
-                rt_set_u32(r, 276, 0x000000);
-                rt_set_u32(r, 280, 0x0000FF);
-                rt_set_f64(r, 284, 9);
-                rt_set_f64(r, 308, 1);
-                local(r, 316, 'W', kAddr);
-                rt_set_u16(r, 354, 16);
-                rt_set_u16(r, 356, 16);
-            },
+        { 51, 60, 150, 1, Turns, false, [](uint8_t* r) { makeWheel(r, kAddr); },
             // a tap and a held press turn nothing; five moves of 21 pixels
             // upwards, five steps
             { 0, 0, 5, 5 }, { 0.5, 0.5 }, { 0.5, 0.5 }, { 0.5, 0.85 },

@@ -4,6 +4,7 @@
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
+#include "dragparts_fixture.h"
 #include "panelwindow_fixture.h"
 #include "parts_fixture.h"
 
@@ -25,13 +26,6 @@ class TestWindowTouch : public QObject
 
     QTemporaryDir m_dir;
     PanelWindow m_window;
-
-    static void local(uint8_t* rec, int at, char area, uint32_t offset)
-    {
-        rec[at] = 0;
-        rec[at + 1] = uint8_t(area);
-        rt_set_u32(rec, at + 8, offset);
-    }
 
     static uint32_t rgb(uint32_t c)
     {
@@ -72,51 +66,25 @@ class TestWindowTouch : public QObject
     // left to right: green fills the slot up to the knob.
     static void slideSwitch(rt_fixture_t* f)
     {
-        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 33, 100, 200, 240, 60, 1, 20));
-        local(r, 256, 'W', 60);
-        rt_set_u16(r, 334, 120);
-        rt_set_u16(r, 336, 220);
-        rt_set_u16(r, 338, 20);
-        rt_set_u16(r, 340, 200);
-        rt_set_u32(r, 344, 0xFFFFFF);
-        rt_set_u32(r, 352, 0x00FF00);
-        r[356] = 1;
-        rt_set_u32(r, 360, 0x0000FF);
-        rt_set_u16(r, 368, 10);
-        rt_set_u16(r, 370, 30);
-        r[376] = 1;
-        rt_set_f64(r, 408, 0.0);
-        rt_set_f64(r, 416, 100.0);
+        makeSlideSwitch(
+            rt_fixture_control(f, rt_fixture_add_control(f, 33, 100, 200, 240, 60, 1, 20)), 100,
+            200, 60);
     }
 
     // A move track writing LW70 0..100: a 40 x 40 picture at (100, 300)
     // that travels 200 pixels to the right.
     static void moveTrack(rt_fixture_t* f)
     {
-        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 50, 100, 300, 40, 40, 1, 20));
-        rt_set_u32(r, 256, 240);
-        rt_set_u16(r, 260, 3);
-        rt_set_u32(r, 268, 0);
-        rt_set_u32(r, 272, 100);
-        local(r, 276, 'W', 70);
+        makeMoveTrack(
+            rt_fixture_control(f, rt_fixture_add_control(f, 50, 100, 300, 40, 40, 1, 20)), 240, 70);
     }
 
     // A wheel selector of 0..9 writing LW50, a step every 20 pixels of a
     // drag, its current value in the middle of five rows of 30 pixels.
     static void wheel(rt_fixture_t* f)
     {
-        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 51, 100, 100, 80, 150, 1, 20));
-        r[256] = 1;
-        r[258] = 20;
-        rt_set_u16(r, 262, 5);
-        rt_set_u32(r, 276, 0x000000);
-        rt_set_u32(r, 280, 0x0000FF);
-        rt_set_f64(r, 284, 9.0);
-        rt_set_f64(r, 292, 0.0);
-        rt_set_f64(r, 308, 1.0);
-        local(r, 316, 'W', 50);
-        rt_set_u16(r, 354, 24);
-        rt_set_u16(r, 356, 16);
+        makeWheel(
+            rt_fixture_control(f, rt_fixture_add_control(f, 51, 100, 100, 80, 150, 1, 20)), 50);
     }
 
 private slots:
