@@ -540,43 +540,62 @@ void DrawMoveTrack(int part)
     p[PR_REDRAW] = 0;
 }
 
-/* Distance of the touch along the track from the picture's home, or -1 when
- * the touch is outside the track. The picture's centre follows the touch. */
-static int track_distance(const uint8_t* p, int tx, int ty)
+/* Distance of the touch along the track from the picture's home: -1 when
+ * the touch is outside the track, unless along is set, which takes the
+ * distance wherever the touch is, limited to the track's ends. The
+ * picture's centre follows the touch. */
+static int track_distance(const uint8_t* p, int tx, int ty, int along)
 {
     int x = rt_u16(p, 4), y = rt_u16(p, 6), w = part_w(p), h = part_h(p);
     int T = track_travel(p), dir = rt_i16(p, 260), d;
     if (dir < 2) {
-        if (tx < x || tx > x + w)
+        if (!along && (tx < x || tx > x + w))
             return -1;
         d = dir == 0 ? y + h / 2 - ty : ty - (y + h / 2);
     } else {
-        if (ty < y || ty > y + h)
+        if (!along && (ty < y || ty > y + h))
             return -1;
         d = dir == 2 ? x + w / 2 - tx : tx - (x + w / 2);
     }
     int half = dir < 2 ? h / 2 : w / 2;
-    if (d < -half || d > T + half)
+    if (!along && (d < -half || d > T + half))
         return -1;
     return d < 0 ? 0 : d > T ? T : d;
 }
+
+/* The byte where a drag under way is kept, as the slide switch keeps its
+ * own: a move track has no texts there. */
+#define TRACK_DRAGGING 743
 
 int MoveTrackHit(int part)
 {
     const uint8_t* p = rt_part(part);
     pkit_pointer_t ptr;
     touch_point(part, &ptr);
-    return ptr.pressed && p[PR_VISIBLE] && track_distance(p, ptr.x, ptr.y) >= 0;
+    if (!ptr.pressed)
+        return p[TRACK_DRAGGING]; /* the release of a drag under way */
+    return p[PR_VISIBLE] && (p[TRACK_DRAGGING] || track_distance(p, ptr.x, ptr.y, 0) >= 0);
 }
 
+/* A drag begins on the track; once under way the picture follows the finger
+ * along it wherever it goes, held at an end past it, and its release takes
+ * the point where the finger was lifted. */
 void DragMoveTrack(int part)
 {
     uint8_t* p = rt_part(part);
     pkit_pointer_t ptr;
     touch_point(part, &ptr);
-    int d = track_distance(p, ptr.x, ptr.y);
+    int dragging = p[TRACK_DRAGGING], released = !ptr.pressed;
+    if (released) {
+        p[TRACK_DRAGGING] = 0;
+        pkit_get_last_press(&ptr);
+        in_part_screen(part, &ptr);
+    }
+    int d = track_distance(p, ptr.x, ptr.y, dragging);
     if (d < 0 || !DragOperable(part))
         return;
+    if (!released)
+        p[TRACK_DRAGGING] = 1;
     double lo, hi;
     track_range(p, &lo, &hi);
     int T = track_travel(p);
