@@ -163,6 +163,66 @@ private slots:
         QCOMPARE(int(p.pressed), 0);
     }
 
+    // A slide switch and a move track dragged from their middle past the end
+    // of their travel in moves of 45 pixels, each move seen by the panel or
+    // all of them in the pass of the release, released past the end in the
+    // window or below it: the end's value, as the part draws it.
+    void dragPastTheEndWritesTheEnd_data()
+    {
+        using Build = void (*)(rt_fixture_t*);
+        QTest::addColumn<Build>("build");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("fast");
+        QTest::addColumn<bool>("below");
+        for (bool fast : { false, true })
+            for (bool below : { false, true }) {
+                const char* how = fast ? "fast" : "slow";
+                const char* where = below ? "below the window" : "in the window";
+                QTest::addRow("slide switch, %s, released %s", how, where)
+                    << Build(slideSwitch) << QPoint(220, 230) << 60 << QRect(100, 200, 240, 60)
+                    << fast << below;
+                QTest::addRow("move track, %s, released %s", how, where)
+                    << Build(moveTrack) << QPoint(120, 320) << 70 << QRect(100, 300, 240, 40)
+                    << fast << below;
+            }
+    }
+    void dragPastTheEndWritesTheEnd()
+    {
+        using Build = void (*)(rt_fixture_t*);
+        QFETCH(Build, build);
+        QFETCH(QPoint, from);
+        QFETCH(int, word);
+        QFETCH(QRect, area);
+        QFETCH(bool, fast);
+        QFETCH(bool, below);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        build(f);
+        QVERIFY(startPanel(m_dir, f));
+        QVERIFY2(m_window.open(), SDL_GetError());
+        QVERIFY(m_window.press(from.x(), from.y()));
+        QVector<QPoint> path;
+        for (int x = from.x() + 45; x < area.right() + 100; x += 45)
+            path << QPoint(x, from.y());
+        if (below)
+            path << QPoint(path.last().x(), 700);
+        for (const QPoint& at : path)
+            QVERIFY(fast ? m_window.queueMove(at.x(), at.y()) : m_window.move(at.x(), at.y(), 40));
+        QVERIFY(m_window.queueRelease(path.last().x(), path.last().y()));
+        QVERIFY(m_window.pump(600));
+        QCOMPARE(int(rt_test_local_word(word)), 100);
+        // drawn as the part draws its end written from outside
+        const QVector<uint32_t> released = band(area);
+        LocalWord[word] = 50;
+        rt_test_advance(600);
+        QVERIFY(band(area) != released);
+        LocalWord[word] = 100;
+        rt_test_advance(600);
+        QCOMPARE(band(area), released);
+    }
+
     // The button moved off the window while held: the touch stays on the
     // panel at its edge; a release the window never saw (the button is up
     // at the next move) ends it.
