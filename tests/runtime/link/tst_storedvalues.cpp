@@ -3,6 +3,7 @@
 #include "../parts/partpicture_fixture.h"
 
 #include <pkit.h>
+#include <rt_actions.h>
 #include <rt_bytes.h>
 #include <rt_features.h>
 #include <rt_fixture.h>
@@ -70,13 +71,12 @@ const Library* libraryNamed(const QString& name)
 
 // The libraries the panel names for a protocol family and model and ships
 // in its program folder, one row each: rows from the panel's own table. A
-// library the walk has no entry for fails its row.
-void portRows()
+// library the walk has no entry for gives a row that fails.
+QList<Port> ports()
 {
-    QTest::addColumn<Port>("port");
     const QString dir = qEnvironmentVariable("PANELWEFT_PROGRAM_DIR") + "/PlcDll/";
+    QList<Port> out;
     QStringList seen;
-    int rows = 0;
     for (int family = 0; family < 256; ++family)
         for (int model = 0; model < 16; ++model) {
             const char* name = ProtocolDllName(uint8_t(family), uint8_t(model));
@@ -91,10 +91,14 @@ void portRows()
             p.family = family;
             p.model = model;
             p.highWordFirst = l && l->highWordFirst;
-            QTest::addRow("%s", name) << p;
-            ++rows;
+            out << p;
         }
-    QVERIFY(rows >= 2);
+    return out;
+}
+
+void portColumn()
+{
+    QTest::addColumn<Port>("port");
 }
 
 // The registers of a value of a 16-bit or 32-bit type as the PLC holds it.
@@ -112,6 +116,14 @@ uint32_t floatBits(double v)
     uint32_t u;
     memcpy(&u, &f, 4);
     return u;
+}
+
+void address(uint8_t* a, uint8_t place, char area, int32_t offset)
+{
+    a[0] = place;
+    a[1] = uint8_t(area);
+    a[2] = 1; // station
+    rt_set_u32(a, 8, uint32_t(offset));
 }
 
 constexpr int kLogStart = 11; // 4X11.., register 10..
@@ -146,6 +158,97 @@ uint32_t bitsOf(int logType, double v)
     if (logType == 4)
         return floatBits(v);
     return uint32_t(int64_t(v));
+}
+
+// A number's decimal digits as the nibbles of BCD registers.
+uint32_t bcd(uint32_t v)
+{
+    uint32_t out = 0;
+    for (int shift = 0; v; shift += 4, v /= 10)
+        out |= (v % 10) << shift;
+    return out;
+}
+
+// The trend chart's data types: 16-bit signed, 32-bit signed, 16-bit
+// unsigned, 32-bit unsigned, 4 and 8 BCD digits, float; its chart range
+// from `base`, `span` wide, and two values in it. The chart keeps its
+// samples as floats: the 32-bit unsigned values near the top of their type
+// are ones a float holds whole.
+struct CurveType
+{
+    const char* name;
+    int type;
+    double base, span;
+    QList<double> values;
+};
+const QList<CurveType>& curveTypes()
+{
+    static const QList<CurveType> types = {
+        { "16-bit signed", 0, -100, 100, { -5, -80 } },
+        { "32-bit signed", 1, -70100, 100, { -70010, -70050 } },
+        { "16-bit unsigned", 2, 200, 100, { 258, 280 } },
+        { "32-bit unsigned", 3, 4294966272.0, 1024, { 4294966528.0, 4294967040.0 } },
+        { "4 BCD digits", 4, 1200, 100, { 1250, 1290 } },
+        { "8 BCD digits", 5, 12345600, 100, { 12345650, 12345690 } },
+        { "float", 6, 0, 100, { 3.5, 60.25 } },
+    };
+    return types;
+}
+bool wideCurve(int type)
+{
+    return type != 0 && type != 2 && type != 4;
+}
+uint32_t curveBits(int type, double v)
+{
+    if (type == 6)
+        return floatBits(v);
+    if (type == 4 || type == 5)
+        return bcd(uint32_t(v));
+    return uint32_t(int64_t(v));
+}
+
+// The numeric display's data types, each with a value a user types on its
+// keypad (in the type's own digits) and the number it means.
+struct Format
+{
+    const char* name;
+    int format;
+    QByteArray typed;
+    double value;
+};
+const QList<Format>& numericFormats()
+{
+    static const QList<Format> formats = {
+        { "16-bit signed", 0, "-5", -5 },
+        { "16-bit unsigned", 1, "258", 258 },
+        { "4 BCD digits", 2, "1234", 1234 },
+        { "16-bit octal", 3, "377", 255 },
+        { "16-bit hexadecimal", 4, "1F4", 500 },
+        { "32-bit signed", 5, "-70000", -70000 },
+        { "32-bit unsigned", 6, "4294967295", 4294967295.0 },
+        { "8 BCD digits", 7, "12345678", 12345678 },
+        { "float", 8, "3.5", 3.5 },
+        { "32-bit octal", 9, "200000", 65536 },
+        { "32-bit hexadecimal", 10, "12345678", 305419896 },
+        { "16-bit binary", 11, "101", 5 },
+    };
+    return formats;
+}
+bool wideFormat(int format)
+{
+    return format >= 5 && format <= 10;
+}
+uint32_t formatBits(int format, double v)
+{
+    if (format == 8)
+        return floatBits(v);
+    if (format == 2 || format == 7)
+        return bcd(uint32_t(v));
+    return uint32_t(int64_t(v));
+}
+bool signedFormat(int format)
+{
+    return format == 0 || format == 5 || format == 8;
 }
 
 QString fixed(int decimals, double v)
@@ -328,6 +431,110 @@ class TestStoredValues : public QObject
         return QString();
     }
 
+    // The trend chart of one curve on 4X10 at (100, 100), 201 x 101, its
+    // range `span` from `base`, a sample a second, the newest at the right.
+    static constexpr int kChartX = 100, kChartY = 100, kChartW = 201, kChartH = 101;
+    static QByteArray curveFile(int type)
+    {
+        QByteArray c(501, 0);
+        c[0] = 1;
+        QByteArray r(52, 0);
+        r[1] = char(type);
+        r[2] = 1; // one curve
+        r[6] = char(113);
+        r[8] = 1; // a second a sample
+        r[16] = 1; // port 1
+        r[17] = 'D';
+        r[18] = 1;
+        r[24] = 10;
+        c.replace(1, 52, r);
+        return c;
+    }
+    static void addTrendChart(rt_fixture_t* f, double base, double span)
+    {
+        uint8_t* r = rt_fixture_control(
+            f, rt_fixture_add_control(f, 113, kChartX, kChartY, kChartW, kChartH, 1, 3));
+        rt_set_u32(r, 256, kChartX);
+        rt_set_u32(r, 260, kChartY);
+        rt_set_u32(r, 264, kChartW);
+        rt_set_u32(r, 268, kChartH);
+        rt_set_u32(r, 276, 11); // 20 pixels a sample
+        rt_set_u32(r, 280, 1);
+        rt_set_u32(r, 284, 0); // the newest at the right
+        rt_set_f64(r, 292, base);
+        rt_set_f64(r, 300, base + span);
+        rt_set_u32(r, 388, kRed);
+        r[392] = 1;
+        rt_set_f64(r, 396, base + span);
+        rt_set_f64(r, 404, base);
+        address(r + 316, 0, 'B', 5); // runs while LB5
+    }
+    // The newest point lies where the value is, within a pixel.
+    static bool newestAt(double v, double base, double span)
+    {
+        const int x = kChartX + kChartW - 1;
+        const int y = int(kChartY + (kChartH - 1) - (kChartH - 1) * (v - base) / span);
+        const uint32_t red = shownColour(0xFF0000);
+        for (int j = -1; j <= 1; ++j)
+            for (int i = -1; i <= 1; ++i)
+                if (rt_test_pixel(x + i, y + j) == red)
+                    return true;
+        return false;
+    }
+
+    // A numeric display of 4X30 that takes entries and writes them there,
+    // at (20, 20), and 200 pixels lower its twin on LW30, which the test
+    // sets to the same number: the two draw alike when the part shows the
+    // number.
+    static constexpr int kEntryAt = 30;
+    const QRect m_entry { 20, 20, 200, 40 };
+    void addNumeric(rt_fixture_t* f, int format, bool plc) const
+    {
+        const int y = m_entry.y() + (plc ? 0 : 200);
+        uint8_t* r = rt_fixture_control(f,
+            rt_fixture_add_control(
+                f, 12, m_entry.x(), y, m_entry.width(), m_entry.height(), 1, 20));
+        r[266] = plc ? 1 : 0;
+        rt_set_u16(r, 298, 11);
+        rt_set_u16(r, 300, format == 8 ? 2 : 0);
+        rt_set_u16(r, 302, uint16_t(format));
+        rt_set_f64(r, 360, signedFormat(format) ? -2147483648.0 : 0);
+        rt_set_f64(r, 368, signedFormat(format) ? 2147483647.0 : 4294967295.0);
+        for (int at : { 376, 592 }) {
+            address(r + at, plc ? 1 : 0, plc ? 'D' : 'W', kEntryAt);
+            r[at + 3] = wideFormat(format) ? 2 : 1;
+        }
+    }
+    // The PLC and the twin hold the number, each in its own order.
+    void holdNumber(int format, double v)
+    {
+        const uint32_t bits = formatBits(format, v);
+        hold(kEntryAt, registers(bits, wideFormat(format), m_port.highWordFirst));
+        rt_test_set_local_word(kEntryAt, uint16_t(bits));
+        rt_test_set_local_word(kEntryAt + 1, uint16_t(bits >> 16));
+    }
+    QString entryDiffers() const
+    {
+        for (int y = m_entry.top(); y <= m_entry.bottom(); ++y)
+            for (int x = m_entry.left(); x <= m_entry.right(); ++x)
+                if (rt_test_pixel(x, y) != rt_test_pixel(x, y + 200))
+                    return QStringLiteral("(%1, %2) is not the twin's").arg(x).arg(y);
+        return QString();
+    }
+    bool typeInto(const QByteArray& text, int end) const
+    {
+        rt_test_press(m_entry.center().x(), m_entry.center().y());
+        pump(100);
+        rt_test_release();
+        if (!pumpUntil([] { return rt_keypad_window() != 0; }, 2000))
+            return false;
+        for (char c : text)
+            rt_test_key(c);
+        pump(100);
+        rt_test_key(end);
+        return pumpUntil([] { return rt_keypad_window() == 0; }, 3000);
+    }
+
 private slots:
     void init()
     {
@@ -345,7 +552,13 @@ private slots:
     // The data log samples the PLC's registers on a trigger; the history
     // data display lists each sample's values as the PLC holds them, and a
     // history trend of each item draws them at their heights.
-    void dataLog_data() { portRows(); }
+    void dataLog_data()
+    {
+        portColumn();
+        for (const Port& p : ports())
+            QTest::addRow("%s", qPrintable(p.library)) << p;
+        QVERIFY(ports().size() >= 2);
+    }
     void dataLog()
     {
         QFETCH(Port, port);
@@ -378,6 +591,107 @@ private slots:
         for (int i = 0; i < logItems().size(); ++i)
             QVERIFY2((why = trendShows(i, samples)).isEmpty(),
                 qPrintable(QStringLiteral("the history trend of item %1: %2").arg(i).arg(why)));
+    }
+
+    // The trend chart samples the PLC's word once a second and draws its
+    // newest sample at the value's height, for every data type of its
+    // curves.
+    void trendChart_data()
+    {
+        portColumn();
+        QTest::addColumn<int>("curve");
+        for (const Port& p : ports())
+            for (int c = 0; c < curveTypes().size(); ++c)
+                QTest::addRow("%s, %s", qPrintable(p.library), curveTypes().at(c).name) << p << c;
+    }
+    void trendChart()
+    {
+        QFETCH(Port, port);
+        QFETCH(int, curve);
+        m_port = port;
+        QVERIFY2(libraryNamed(port.library),
+            "a protocol library of the panel without an entry in this walk");
+        const CurveType& c = curveTypes().at(curve);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        addTrendChart(f, c.base, c.span);
+        LinkFiles files;
+        files.curve = curveFile(c.type);
+        files.addReadBlock('D', 1, 0, 1, 1, 60); // a word of the screen beside it
+        QVERIFY(start(f, files, {}));
+        rt_test_set_local_bit(5, 1);
+        for (double v : c.values) {
+            hold(10, registers(curveBits(c.type, v), wideCurve(c.type), port.highWordFirst));
+            QVERIFY2(pumpUntil([&] { return newestAt(v, c.base, c.span); }, 6000),
+                qPrintable(QStringLiteral("%1 is not drawn at its height").arg(v)));
+        }
+    }
+
+    // A numeric display of the PLC, for every data type of the display:
+    // the PLC's own number shows as its twin shows it; a number typed on
+    // the keypad and closed with Ent reaches the PLC's registers in the
+    // PLC's order and shows again as read back; one closed with Esc writes
+    // nothing.
+    void entryWrittenToThePlc_data()
+    {
+        portColumn();
+        QTest::addColumn<int>("format");
+        for (const Port& p : ports())
+            for (int k = 0; k < numericFormats().size(); ++k)
+                QTest::addRow("%s, %s", qPrintable(p.library), numericFormats().at(k).name)
+                    << p << k;
+    }
+    void entryWrittenToThePlc()
+    {
+        QFETCH(Port, port);
+        QFETCH(int, format);
+        m_port = port;
+        QVERIFY2(libraryNamed(port.library),
+            "a protocol library of the panel without an entry in this walk");
+        const Format& n = numericFormats().at(format);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        addNumeric(f, n.format, true);
+        addNumeric(f, n.format, false);
+        LinkFiles files;
+        files.addReadBlock('D', 1, 0, 1, 2, kEntryAt);
+        QVERIFY(start(f, files, {}));
+        QString why;
+        holdNumber(n.format, n.value);
+        QVERIFY2(pumpUntil([&] { return (why = entryDiffers()).isEmpty(); }, 5000),
+            qPrintable("the PLC's own number: " + why));
+        holdNumber(n.format, 0);
+        QVERIFY2(pumpUntil([&] { return (why = entryDiffers()).isEmpty(); }, 5000),
+            qPrintable("the PLC holding 0: " + why));
+
+        QVERIFY(typeInto(n.typed, PKIT_KEY_ENTER));
+        const QList<uint16_t> want
+            = registers(formatBits(n.format, n.value), wideFormat(n.format), port.highWordFirst);
+        auto plcHolds = [&] {
+            for (int k = 0; k < want.size(); ++k)
+                if (held(kEntryAt + k) != want.at(k))
+                    return false;
+            return true;
+        };
+        QVERIFY2(pumpUntil(plcHolds, 5000),
+            qPrintable(QStringLiteral("the PLC holds %1 %2 after Ent, not %3 %4")
+                           .arg(held(kEntryAt), 4, 16, QLatin1Char('0'))
+                           .arg(held(kEntryAt + 1), 4, 16, QLatin1Char('0'))
+                           .arg(want.at(0), 4, 16, QLatin1Char('0'))
+                           .arg(want.value(1), 4, 16, QLatin1Char('0'))));
+        const uint32_t bits = formatBits(n.format, n.value);
+        rt_test_set_local_word(kEntryAt, uint16_t(bits));
+        rt_test_set_local_word(kEntryAt + 1, uint16_t(bits >> 16));
+        // what the part shows once it has read the PLC again
+        const int asked = m_peer.requests + 3;
+        QVERIFY(pumpUntil([&] { return m_peer.requests >= asked; }, 5000));
+        QVERIFY2(pumpUntil([&] { return (why = entryDiffers()).isEmpty(); }, 5000),
+            qPrintable("read back after Ent: " + why));
+
+        QVERIFY(typeInto("1", PKIT_KEY_ESCAPE));
+        pump(1000);
+        QVERIFY2(plcHolds(), "Esc wrote to the PLC");
+        QVERIFY2((why = entryDiffers()).isEmpty(), qPrintable("after Esc: " + why));
     }
 };
 
