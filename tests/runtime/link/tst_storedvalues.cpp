@@ -251,6 +251,58 @@ bool signedFormat(int format)
     return format == 0 || format == 5 || format == 8;
 }
 
+// The recipe group's data types: 16-bit unsigned, 32-bit unsigned, 16-bit
+// signed, 32-bit signed, float; a recipe of three values of the type, and
+// three others the PLC holds.
+struct RecipeType
+{
+    const char* name;
+    int type;
+    QList<double> panel, plc;
+};
+const QList<RecipeType>& recipeTypes()
+{
+    static const QList<RecipeType> types = {
+        { "16-bit unsigned", 0, { 200, 258, 380 }, { 0x1234, 65535, 1 } },
+        { "32-bit unsigned", 1, { 70000, 4294967295.0, 131073 }, { 305419896, 65536, 2 } },
+        { "16-bit signed", 2, { -5, -32768, 258 }, { 32767, -1, 380 } },
+        { "32-bit signed", 3, { -70000, -1, 2147483647 }, { -2147483648.0, 258, 70000 } },
+        { "float", 4, { 3.5, -1234.25, 0.5 }, { 100, -0.25, 65536.5 } },
+    };
+    return types;
+}
+bool wideRecipe(int type)
+{
+    return type == 1 || type == 3 || type == 4;
+}
+uint32_t recipeBits(int type, double v)
+{
+    return type == 4 ? floatBits(v) : uint32_t(int64_t(v));
+}
+
+// The condition alarm's data types, its High limit and three values a PLC
+// gives one after the other: under the limit, over it, under it again.
+struct AlarmType
+{
+    const char* name;
+    int type;
+    double limit;
+    QList<double> values;
+};
+const QList<AlarmType>& alarmTypes()
+{
+    static const QList<AlarmType> types = {
+        { "16-bit unsigned", 0, 300, { 258, 380, 200 } },
+        { "32-bit unsigned", 1, 70000, { 65537, 4294967295.0, 69999 } },
+        { "16-bit signed", 2, -10, { -20, -5, -32768 } },
+        { "32-bit signed", 3, -70000, { -70001, -1, -2147483648.0 } },
+        { "4 BCD digits", 4, 1300, { 1250, 1380, 999 } },
+        { "8 BCD digits", 5, 12345678, { 12345600, 12345700, 99 } },
+        { "float", 6, 3.0, { 2.5, 3.5, -1234.25 } },
+    };
+    return types;
+}
+
 QString fixed(int decimals, double v)
 {
     return QString::asprintf("%.*f", decimals, v);
@@ -535,6 +587,72 @@ class TestStoredValues : public QObject
         return pumpUntil([] { return rt_keypad_window() == 0; }, 3000);
     }
 
+    // A recipe group of one recipe of three values of the type, written to
+    // 4X100 and read from 4X120 of port 1.
+    static QByteArray recipeFile(int type)
+    {
+        QByteArray b(225288, '\0');
+        auto* r = reinterpret_cast<uint8_t*>(b.data());
+        r[0] = 1;
+        r[2] = 1; // one recipe
+        r[3] = uint8_t(type);
+        r[4] = r[5] = 1; // to and from the PLC
+        rt_set_u16(r, 8, 3);
+        address(r + 32, 1, 'D', 100);
+        address(r + 68, 1, 'D', 120);
+        memcpy(r + 104, "first", 5);
+        return b;
+    }
+
+    // The condition alarm of the type on 4X40 of port 1, raised above its
+    // limit with the text "Too high"; an alarm display of its active
+    // alarms and a history display, of texts alone.
+    static QByteArray alarmFile(const AlarmType& a)
+    {
+        QByteArray b(38960 + 8880, '\0');
+        uint8_t* c = reinterpret_cast<uint8_t*>(b.data()) + 38960;
+        c[0] = 1;
+        c[1] = 1;
+        address(c + 8, 1, 'D', 40);
+        uint8_t* e = c + 48;
+        e[17] = uint8_t(a.type);
+        uint8_t* high = e + 16 + 64 * 2;
+        high[0] = 1;
+        rt_set_f64(high, 4, a.limit);
+        memcpy(high + 12, "Too high", 8);
+        return b;
+    }
+    const QRect m_alarms { 20, 20, 400, 120 }, m_history { 20, 200, 400, 120 };
+    static void addAlarmList(rt_fixture_t* f, int kind, const QRect& at)
+    {
+        uint8_t* r = rt_fixture_control(
+            f, rt_fixture_add_control(f, kind, at.x(), at.y(), at.width(), at.height(), 1, 40));
+        rt_set_u32(r, 256, uint32_t(at.x()));
+        rt_set_u32(r, 260, uint32_t(at.y()));
+        rt_set_u32(r, 264, uint32_t(at.width()));
+        rt_set_u32(r, 268, uint32_t(at.height()));
+        r[272] = r[273] = 0;
+        rt_set_u32(r, 280, 16);
+        rt_set_u32(r, 284, kRed);
+        rt_set_u32(r, 288, 4);
+    }
+    // The list shows the texts one a row from the top, each in its cell.
+    static QString listShows(const QRect& at, int rows)
+    {
+        const QVector<quint32> want = PartPicture::reference(at, 40, [&] {
+            SelectFontBySize(16);
+            pkit_set_color(kRed);
+            pkit_set_text_mode(PKIT_TM_TRANS);
+            const int rh = at.height() / 4;
+            for (int k = 0; k < rows; ++k) {
+                pkit_rect_t cell
+                    = { 3, int16_t(k * rh), int16_t(at.width() - 4), int16_t(k * rh + rh - 1) };
+                pkit_disp_string_in_rect("Too high", &cell, PKIT_TA_LEFT | PKIT_TA_VCENTER);
+            }
+        });
+        return PartPicture::differsFrom(at, PartPicture::grab(at), want);
+    }
+
 private slots:
     void init()
     {
@@ -692,6 +810,121 @@ private slots:
         pump(1000);
         QVERIFY2(plcHolds(), "Esc wrote to the PLC");
         QVERIFY2((why = entryDiffers()).isEmpty(), qPrintable("after Esc: " + why));
+    }
+
+    // A recipe of each data type written to the PLC reaches its registers
+    // in the PLC's order; the PLC's own values read into the recipe land in
+    // the recipe registers as the numbers they are, low word first.
+    void recipes_data()
+    {
+        portColumn();
+        QTest::addColumn<int>("type");
+        for (const Port& p : ports())
+            for (int k = 0; k < recipeTypes().size(); ++k)
+                QTest::addRow("%s, %s", qPrintable(p.library), recipeTypes().at(k).name) << p << k;
+    }
+    void recipes()
+    {
+        QFETCH(Port, port);
+        QFETCH(int, type);
+        m_port = port;
+        QVERIFY2(libraryNamed(port.library),
+            "a protocol library of the panel without an entry in this walk");
+        const RecipeType& t = recipeTypes().at(type);
+        const bool wide = wideRecipe(t.type);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        LinkFiles files;
+        files.addReadBlock('D', 1, 0, 1, 1, 60); // a word of the screen
+        QVERIFY(start(f, files, { { "compile/Recipe.dat", recipeFile(t.type) } }));
+        pump(1000);
+        const int first = wide ? 2 : 1;
+        QList<uint16_t> plc;
+        for (int k = 0; k < t.panel.size(); ++k) {
+            const uint32_t bits = recipeBits(t.type, t.panel.at(k));
+            RWIWord[first + (wide ? 2 : 1) * k] = uint16_t(bits);
+            if (wide)
+                RWIWord[first + 2 * k + 1] = uint16_t(bits >> 16);
+            plc << registers(bits, wide, port.highWordFirst);
+        }
+        rt_test_set_local_bit(3990, 1); // the recipe to the PLC
+        auto written = [&] {
+            for (int k = 0; k < plc.size(); ++k)
+                if (held(100 + k) != plc.at(k))
+                    return false;
+            return true;
+        };
+        QVERIFY2(pumpUntil(written, 5000), "the PLC's registers do not hold the recipe");
+
+        QList<uint16_t> panel;
+        int at = 120;
+        for (double v : t.plc) {
+            const uint32_t bits = recipeBits(t.type, v);
+            const QList<uint16_t> regs = registers(bits, wide, port.highWordFirst);
+            hold(at, regs);
+            at += int(regs.size());
+            panel << uint16_t(bits);
+            if (wide)
+                panel << uint16_t(bits >> 16);
+        }
+        rt_test_set_local_bit(3991, 1); // the recipe from the PLC
+        auto read = [&] {
+            for (int k = 0; k < panel.size(); ++k)
+                if (RWIWord[first + k] != panel.at(k))
+                    return false;
+            return true;
+        };
+        QVERIFY2(pumpUntil(read, 5000), "the recipe registers do not hold the PLC's values");
+    }
+
+    // A condition alarm of each data type on a PLC word: the alarm display
+    // shows it while the PLC's value is over the limit and not else; the
+    // history display keeps it.
+    void conditionAlarms_data()
+    {
+        portColumn();
+        QTest::addColumn<int>("type");
+        for (const Port& p : ports())
+            for (int k = 0; k < alarmTypes().size(); ++k)
+                QTest::addRow("%s, %s", qPrintable(p.library), alarmTypes().at(k).name) << p << k;
+    }
+    void conditionAlarms()
+    {
+        QFETCH(Port, port);
+        QFETCH(int, type);
+        m_port = port;
+        QVERIFY2(libraryNamed(port.library),
+            "a protocol library of the panel without an entry in this walk");
+        const AlarmType& a = alarmTypes().at(type);
+        const bool wide = a.type == 1 || a.type == 3 || a.type == 5 || a.type == 6;
+        auto bits = [&](double v) {
+            if (a.type == 6)
+                return floatBits(v);
+            if (a.type == 4 || a.type == 5)
+                return bcd(uint32_t(v));
+            return uint32_t(int64_t(v));
+        };
+        hold(40, registers(bits(a.values.first()), wide, port.highWordFirst));
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        addAlarmList(f, 18, m_alarms);
+        addAlarmList(f, 20, m_history);
+        QVERIFY(start(f, LinkFiles(), { { "compile/AlarmPara.dat", alarmFile(a) } }));
+        QString why;
+        int raised = 0;
+        for (double v : a.values) {
+            hold(40, registers(bits(v), wide, port.highWordFirst));
+            const bool over = v > a.limit;
+            raised += over;
+            // the PLC read a few times over
+            const int asked = m_peer.requests + 4;
+            QVERIFY(pumpUntil([&] { return m_peer.requests >= asked; }, 8000));
+            QVERIFY2(pumpUntil([&] { return (why = listShows(m_alarms, over)).isEmpty(); }, 5000),
+                qPrintable(QStringLiteral("the alarm display at %1: %2").arg(v).arg(why)));
+            QVERIFY2(
+                pumpUntil([&] { return (why = listShows(m_history, raised)).isEmpty(); }, 5000),
+                qPrintable(QStringLiteral("the history display at %1: %2").arg(v).arg(why)));
+        }
     }
 };
 
