@@ -101,6 +101,16 @@ void portColumn()
     QTest::addColumn<Port>("port");
 }
 
+// A row for each port and each entry of a walk's list of types, by name.
+template <typename T> void portAndTypeRows(const char* column, const QList<T>& types)
+{
+    portColumn();
+    QTest::addColumn<int>(column);
+    for (const Port& p : ports())
+        for (int k = 0; k < types.size(); ++k)
+            QTest::addRow("%s, %s", qPrintable(p.library), types.at(k).name) << p << k;
+}
+
 // The registers of a value of a 16-bit or 32-bit type as the PLC holds it.
 QList<uint16_t> registers(uint32_t bits, bool wide, bool highWordFirst)
 {
@@ -317,6 +327,16 @@ class TestStoredValues : public QObject
     QScopedPointer<QTemporaryDir> m_dir;
     ModbusPeer m_peer;
     Port m_port;
+
+    // The row's port; a library of the panel without an entry here fails.
+    bool takePort(const Port& port)
+    {
+        m_port = port;
+        if (!libraryNamed(port.library))
+            qWarning("%s: a protocol library of the panel without an entry in this walk",
+                qPrintable(port.library));
+        return libraryNamed(port.library) != nullptr;
+    }
 
     void hold(int address, const QList<uint16_t>& regs)
     {
@@ -680,9 +700,7 @@ private slots:
     void dataLog()
     {
         QFETCH(Port, port);
-        m_port = port;
-        QVERIFY2(libraryNamed(port.library),
-            "a protocol library of the panel without an entry in this walk");
+        QVERIFY(takePort(port));
         rt_fixture_t* f = rt_fixture_new();
         rt_fixture_add_screen(f, 0, 800, 480, 1);
         addLogParts(f);
@@ -714,21 +732,12 @@ private slots:
     // The trend chart samples the PLC's word once a second and draws its
     // newest sample at the value's height, for every data type of its
     // curves.
-    void trendChart_data()
-    {
-        portColumn();
-        QTest::addColumn<int>("curve");
-        for (const Port& p : ports())
-            for (int c = 0; c < curveTypes().size(); ++c)
-                QTest::addRow("%s, %s", qPrintable(p.library), curveTypes().at(c).name) << p << c;
-    }
+    void trendChart_data() { portAndTypeRows("curve", curveTypes()); }
     void trendChart()
     {
         QFETCH(Port, port);
         QFETCH(int, curve);
-        m_port = port;
-        QVERIFY2(libraryNamed(port.library),
-            "a protocol library of the panel without an entry in this walk");
+        QVERIFY(takePort(port));
         const CurveType& c = curveTypes().at(curve);
         rt_fixture_t* f = rt_fixture_new();
         rt_fixture_add_screen(f, 0, 800, 480, 1);
@@ -750,22 +759,12 @@ private slots:
     // the keypad and closed with Ent reaches the PLC's registers in the
     // PLC's order and shows again as read back; one closed with Esc writes
     // nothing.
-    void entryWrittenToThePlc_data()
-    {
-        portColumn();
-        QTest::addColumn<int>("format");
-        for (const Port& p : ports())
-            for (int k = 0; k < numericFormats().size(); ++k)
-                QTest::addRow("%s, %s", qPrintable(p.library), numericFormats().at(k).name)
-                    << p << k;
-    }
+    void entryWrittenToThePlc_data() { portAndTypeRows("format", numericFormats()); }
     void entryWrittenToThePlc()
     {
         QFETCH(Port, port);
         QFETCH(int, format);
-        m_port = port;
-        QVERIFY2(libraryNamed(port.library),
-            "a protocol library of the panel without an entry in this walk");
+        QVERIFY(takePort(port));
         const Format& n = numericFormats().at(format);
         rt_fixture_t* f = rt_fixture_new();
         rt_fixture_add_screen(f, 0, 800, 480, 1);
@@ -815,21 +814,12 @@ private slots:
     // A recipe of each data type written to the PLC reaches its registers
     // in the PLC's order; the PLC's own values read into the recipe land in
     // the recipe registers as the numbers they are, low word first.
-    void recipes_data()
-    {
-        portColumn();
-        QTest::addColumn<int>("type");
-        for (const Port& p : ports())
-            for (int k = 0; k < recipeTypes().size(); ++k)
-                QTest::addRow("%s, %s", qPrintable(p.library), recipeTypes().at(k).name) << p << k;
-    }
+    void recipes_data() { portAndTypeRows("type", recipeTypes()); }
     void recipes()
     {
         QFETCH(Port, port);
         QFETCH(int, type);
-        m_port = port;
-        QVERIFY2(libraryNamed(port.library),
-            "a protocol library of the panel without an entry in this walk");
+        QVERIFY(takePort(port));
         const RecipeType& t = recipeTypes().at(type);
         const bool wide = wideRecipe(t.type);
         rt_fixture_t* f = rt_fixture_new();
@@ -880,21 +870,12 @@ private slots:
     // A condition alarm of each data type on a PLC word: the alarm display
     // shows it while the PLC's value is over the limit and not else; the
     // history display keeps it.
-    void conditionAlarms_data()
-    {
-        portColumn();
-        QTest::addColumn<int>("type");
-        for (const Port& p : ports())
-            for (int k = 0; k < alarmTypes().size(); ++k)
-                QTest::addRow("%s, %s", qPrintable(p.library), alarmTypes().at(k).name) << p << k;
-    }
+    void conditionAlarms_data() { portAndTypeRows("type", alarmTypes()); }
     void conditionAlarms()
     {
         QFETCH(Port, port);
         QFETCH(int, type);
-        m_port = port;
-        QVERIFY2(libraryNamed(port.library),
-            "a protocol library of the panel without an entry in this walk");
+        QVERIFY(takePort(port));
         const AlarmType& a = alarmTypes().at(type);
         const bool wide = a.type == 1 || a.type == 3 || a.type == 5 || a.type == 6;
         auto bits = [&](double v) {

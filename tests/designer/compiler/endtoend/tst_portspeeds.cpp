@@ -77,14 +77,7 @@ private slots:
 
         SystemParameters sys;
         startOnMain(sys);
-        DataTransferRecord copy;
-        copy.nDataType = 1;
-        copy.nDataLen = 1;
-        copy.nTriggerType = 0;
-        copy.nTimeInterval = 1;
-        copy.sourceAddr = local("LW", 100, true);
-        copy.targetAddr = plc("4X", 20, true);
-        sys.dataTransfers = { copy };
+        sys.dataTransfers = { copyEverySecond(local("LW", 100, true), plc("4X", 20, true)) };
         ProjectSettings settings;
         settings.nLanguageCount = 1;
         settings.vLinkPorts = { port };
