@@ -5,7 +5,7 @@
 // limits) is walked, in the dialog as it opens and after each choice a user
 // makes first (a mode button, a button that adds a row): the field is given
 // the largest and the lowest number of the widest entry by the keyboard,
-// then each entry that cannot hold it is chosen by the keyboard. The field
+// then each entry that cannot hold it is chosen from the opened list. The field
 // must then show a number its new type holds, or OK must refuse with a
 // message; a dialog that takes the carried number with OK fails. Below,
 // the values carried into a new row and those a record brings: the
@@ -25,6 +25,7 @@
 #include "treeproject_fixture.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -49,6 +50,24 @@ bool chooseByKeys(QComboBox* combo, int index)
     for (int guard = 0; combo && combo->currentIndex() != index && guard < 64; ++guard)
         QTest::keyClick(combo, combo->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
     return combo && combo->currentIndex() == index;
+}
+
+// An entry chosen straight from the opened list: the list opened with F4,
+// the entry under the pointer, Return.
+bool chooseFromList(QComboBox* combo, int index)
+{
+    showPageOf(combo);
+    if (!combo->isVisible() || !combo->isEnabled())
+        return false;
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_F4);
+    QAbstractItemView* list = combo->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000))
+        return false;
+    list->setCurrentIndex(list->model()->index(index, combo->modelColumn(), list->rootIndex()));
+    QTest::keyClick(list, Qt::Key_Return);
+    return QTest::qWaitFor([list] { return !list->isVisible(); }, 5000)
+        && combo->currentIndex() == index;
 }
 
 void typeInto(QLineEdit* field, const QString& text)
@@ -202,7 +221,7 @@ class TestTypesWalk : public QObject
                     const FieldRange& r = g.ranges.at(to);
                     if (value >= r.low && value <= r.high)
                         continue;
-                    if (!g.combo || !g.field || !chooseByKeys(g.combo, from))
+                    if (!g.combo || !g.field || !chooseFromList(g.combo, from))
                         break;
                     showPageOf(g.field);
                     if (!g.field->isVisible() || !g.field->isEnabled()) {
@@ -219,7 +238,7 @@ class TestTypesWalk : public QObject
                         break;
                     }
                     m_boxes.clear();
-                    if (!chooseByKeys(g.combo, to) || !g.field) {
+                    if (!chooseFromList(g.combo, to) || !g.field) {
                         faults << where + QStringLiteral(": entry %1 cannot be chosen").arg(to);
                         break;
                     }
