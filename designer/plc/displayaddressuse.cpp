@@ -296,7 +296,7 @@ void DisplayAddressUse::on_btnExport_clicked()
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(exportBytes()) < 0 || !file.commit()) {
         Prompter::warning(this,
-            en ? QStringLiteral("Export Failed,Please close address.csv file!")
+            en ? QStringLiteral("Export failed, please close the file address.csv!")
                : tr("导出数据失败,请关闭address.csv文件！"),
             title);
         return;

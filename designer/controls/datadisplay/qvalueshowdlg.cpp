@@ -323,7 +323,7 @@ void QValueShowDlg::onTabWightSwitch(int kind)
     m_totalspBox->setEnabled(kind != 2);
     if (kind != 2)
         m_totallabel->setText(
-            ascii ? text("chartNum", "显示字符数") : text("Total Digits:", "总位数:"));
+            ascii ? text("Characters:", "显示字符数:") : text("Total Digits:", "总位数:"));
     for (QWidget* w :
         { static_cast<QWidget*>(m_LowColorBtn), static_cast<QWidget*>(m_HightColorBtn),
             static_cast<QWidget*>(m_LowColorlabel), static_cast<QWidget*>(m_HightColorlabel) })

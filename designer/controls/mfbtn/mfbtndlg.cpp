@@ -281,11 +281,11 @@ void MFBtnDlg::appendOperation(const MfBtnOperation& op)
     pushButton_del->setEnabled(m_operations.size() > 1);
 }
 
-bool MFBtnDlg::limitReached(const char* en)
+bool MFBtnDlg::limitReached()
 {
     if (m_operations.size() < MfBtnItem::kMaxOperations)
         return false;
-    about(this, en, "最多只能添加7个操作命令");
+    about(this, "At most seven operations can be added", "最多只能添加7个操作命令");
     return true;
 }
 
@@ -301,7 +301,7 @@ bool MFBtnDlg::hasOtherUserInput(int except) const
 
 void MFBtnDlg::on_pushButton_bit_clicked()
 {
-    if (limitReached("Don't over seven operation  command"))
+    if (limitReached())
         return;
     enableEditor(MfBtnOperation::Coil);
     MfBtnOperation op;
@@ -317,7 +317,7 @@ void MFBtnDlg::on_pushButton_bit_clicked()
 
 void MFBtnDlg::on_pushButton_pic_clicked()
 {
-    if (limitReached("Don't over seven operation cmd"))
+    if (limitReached())
         return;
     for (const MfBtnOperation& op : std::as_const(m_operations)) {
         if (op.kind == MfBtnOperation::Screen) {
@@ -343,7 +343,7 @@ void MFBtnDlg::on_pushButton_pic_clicked()
 
 void MFBtnDlg::on_pushButton_word_clicked()
 {
-    if (limitReached("Don't over seven operation cmd"))
+    if (limitReached())
         return;
     const int action = comboBox_operateType_2->currentIndex() + 1;
     if (action == 1 && hasOtherUserInput(-1)) {

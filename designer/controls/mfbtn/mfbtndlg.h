@@ -90,7 +90,7 @@ private:
     void appendOperation(const MfBtnOperation& op);
     void updateRowText(int row);
     void enableEditor(int kind);
-    bool limitReached(const char* en);
+    bool limitReached();
     bool hasOtherUserInput(int except) const;
     // OK checks every operation's address again.
 

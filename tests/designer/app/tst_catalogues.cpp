@@ -216,6 +216,79 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
+    // Every other English text of the designer's code: a literal of two
+    // words or more, wherever it stands (a list of one language, a text
+    // put together of parts, a message of one language). Left out are the
+    // traces for developers, the make file and link script of the macro
+    // build, and what is no prose in a literal: resource paths, style
+    // sheets, file patterns and regular expressions. A word with a capital
+    // inside is a name (PortID, DrawHLine); the macro library's examples
+    // name their variables as below.
+    void everyCodeLiteralIsSpelledRight()
+    {
+        static const QStringList names { "Flangk", "GCTech", "Haiwell", "Megmeet", "Modbus",
+            "WuLian", "midea", "youli", "SimSun", "Num", "pnw", "flowmeter", "conveyer",
+            "deletable", "Noto", "Hei", "bufferlen", "Clearresult", "dest", "millsec", "num",
+            "screenindex", "sizeof" };
+        static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+        static const QRegularExpression trace(
+            QStringLiteral("\\b(qDebug|qWarning|qInfo|qCritical|qFatal|Q_ASSERT)\\b"));
+        static const QRegularExpression han(QStringLiteral("\\p{Han}"));
+        static const QRegularExpression twoWords(QStringLiteral("[A-Za-z].*\\s.*[A-Za-z]"));
+        static const QRegularExpression small(QStringLiteral("[a-z]"));
+        static const QRegularExpression noProse(
+            QStringLiteral("^:/|rgba?\\(|font:|color:|\\[A-Za-z|#include"));
+        static const QRegularExpression filePattern(
+            QStringLiteral("\\*\\.[A-Za-z0-9]+|(?<=\\w)\\.[A-Za-z]{2,4}\\b"));
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]+(?:'[a-z]+)?"));
+        static const QRegularExpression innerCapital(QStringLiteral("^.+[A-Z]"));
+        static const QRegularExpression runTogether(
+            QStringLiteral("[a-z][,;][A-Z][a-z]+(?![A-Za-z])"));
+        static const QStringList buildFiles { "macrobuildfiles.cpp" };
+        const QString root = QStringLiteral(PW_DESIGNER_SOURCE);
+        QMap<QString, QString> where;
+        QStringList faults;
+        int literals = 0;
+        QDirIterator it(root, { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (buildFiles.contains(it.fileName()) || !file.open(QIODevice::ReadOnly))
+                continue;
+            const QString code = QString::fromUtf8(file.readAll());
+            for (auto m = literal.globalMatch(code); m.hasNext();) {
+                const QRegularExpressionMatch found = m.next();
+                QString text = found.captured(1);
+                const qsizetype start
+                    = code.lastIndexOf(QLatin1Char('\n'), found.capturedStart()) + 1;
+                const QString line
+                    = code.mid(start, code.indexOf(QLatin1Char('\n'), start) - start);
+                if (text.contains(han) || !text.contains(small) || text.contains(noProse)
+                    || line.contains(trace))
+                    continue;
+                text.replace(QLatin1String("\\n"), QLatin1String(" "))
+                    .replace(QLatin1String("\\t"), QLatin1String(" "))
+                    .remove(filePattern);
+                if (!text.contains(twoWords))
+                    continue;
+                ++literals;
+                if (text.contains(runTogether))
+                    faults << it.filePath().mid(root.size() + 1) + QStringLiteral(" run together: ")
+                            + text;
+                for (auto w = word.globalMatch(text); w.hasNext();) {
+                    const QString one = w.next().captured();
+                    if (!one.contains(innerCapital))
+                        where.insert(
+                            one, it.filePath().mid(root.size() + 1) + QStringLiteral(": ") + text);
+                }
+            }
+        }
+        for (const QString& w : unknownWords(where.keys(), kKeptWords + names))
+            faults << QStringLiteral("\"%1\" in %2").arg(w, where.value(w));
+        QVERIFY(literals > 1500);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     // The English names and palette texts every control kind gives: its
     // name shown for a selected control and in the compile's messages, its
     // tool box caption and tip, its menu entry's texts; each spelled right,
