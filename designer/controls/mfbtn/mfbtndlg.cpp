@@ -160,7 +160,7 @@ void MFBtnDlg::buildForm()
     groupBox_3->setTitle(ui("画面操作设置"));
     label(groupBox_3, "label_15", 20, 24, 81, 25, ui("操作类型："));
     // These two are wide enough for their longest English entries.
-    comboBox_operType = place<QComboBox>(groupBox_3, "comboBox_operType", 100, 22, 135, 25);
+    comboBox_operType = place<QComboBox>(groupBox_3, "comboBox_operType", 100, 22, 140, 25);
     ScreenOperationBlock::fillOperations(comboBox_operType, ui);
     label_16 = label(groupBox_3, "label_16", 20, 56, 81, 25, ui("名称："));
     comboBox_ScreenIndex = place<QComboBox>(groupBox_3, "comboBox_ScreenIndex", 100, 60, 131, 25);
@@ -183,7 +183,7 @@ void MFBtnDlg::buildForm()
     edit_operatingAddr_2->setText(QStringLiteral("LW0"));
     addressButton(groupBox_2, "btn_wordAddr", 232, 19, 21, 21);
     label(groupBox_2, "label_12", 20, 50, 78, 16, ui("数据类型："));
-    comboBox_dataType = place<QComboBox>(groupBox_2, "comboBox_dataType", 100, 50, 140, 20);
+    comboBox_dataType = place<QComboBox>(groupBox_2, "comboBox_dataType", 100, 50, 146, 20);
     fill(comboBox_dataType,
         ui({ "16位整数", "32位整数", "16位正整数", "32位正整数", "16位BCD码", "32位BCD码",
             "32位浮点数" }));

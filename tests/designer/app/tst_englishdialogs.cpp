@@ -341,7 +341,9 @@ QString buttonText(const QString& text)
 }
 
 // An item of a combo box as the box shows it chosen, in the field beside
-// the arrow.
+// the arrow: the style draws the text one pixel in from each side of the
+// field and clips it there, in the advances of the screen's pixels (a
+// fraction of a design pixel at 1.5 counts whole).
 ShownText comboText(QComboBox* combo, int index)
 {
     ShownText t;
@@ -355,11 +357,14 @@ ShownText comboText(QComboBox* combo, int index)
     option.iconSize = combo->iconSize();
     t.widget = combo;
     t.text = text;
-    t.needed = textSize(QFontMetrics(combo->font()), text);
+    const QFontMetricsF metrics(combo->font(), combo);
+    t.needed
+        = QSize(int(std::ceil(metrics.horizontalAdvance(text))), int(std::ceil(metrics.height())));
     if (!option.currentIcon.isNull())
         t.needed.rwidth() += combo->iconSize().width() + 4;
-    t.room = combo->style()->subControlRect(
-        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    t.room = combo->style()
+                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                 .adjusted(1, 0, -1, 0);
     return t;
 }
 
