@@ -771,12 +771,22 @@ QStringList cutViewTexts(QWidget& dialog, ViewCounts* counts = nullptr, ItemMemo
         const QFontMetrics metrics(header->font());
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const bool across = header->orientation() == Qt::Horizontal;
+        // What the columns would take at the widths of their texts and
+        // their items.
+        int allNeeded = 0;
+        QStringList pastTheEdge;
         for (int i = 0; i < header->count(); ++i) {
             const QString text = model->headerData(i, header->orientation()).toString();
-            if (header->isSectionHidden(i) || text.trimmed().isEmpty())
+            if (header->isSectionHidden(i))
+                continue;
+            const int needed
+                = text.trimmed().isEmpty() ? 0 : textSize(metrics, text).width() + 2 * margin;
+            allNeeded += across ? qMax(needed, view->sizeHintForColumn(i)) : 0;
+            if (across && header->sectionPosition(i) + header->sectionSize(i) > header->width())
+                pastTheEdge << text;
+            if (text.trimmed().isEmpty())
                 continue;
             ++n.headers;
-            const int needed = textSize(metrics, text).width() + 2 * margin;
             const int room = across ? header->sectionSize(i) : header->width();
             if (needed > room)
                 found << QStringLiteral("%1 header \"%2\" needs %3, has %4")
@@ -784,6 +794,14 @@ QStringList cutViewTexts(QWidget& dialog, ViewCounts* counts = nullptr, ItemMemo
                              .arg(needed)
                              .arg(room);
         }
+        // A table whose every column fits it side by side shows them all
+        // without scrolling: a column pushed past its edge is cut there.
+        if (!pastTheEdge.isEmpty() && allNeeded <= header->width())
+            found << QStringLiteral("%1 header \"%2\" passes the view's edge at %3, the columns "
+                                    "need %4 together")
+                         .arg(view->objectName(), pastTheEdge.join(QStringLiteral("\", \"")))
+                         .arg(header->width())
+                         .arg(allNeeded);
     }
     found << cutItemTexts(dialog, n, memo);
     for (QTabBar* bar : dialog.findChildren<QTabBar*>()) {
