@@ -7,6 +7,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QProcess>
@@ -88,12 +89,39 @@ QStringList unknownWords(const QStringList& words, const QStringList& kept)
     return QString::fromUtf8(hunspell.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// A source file of the designer: its path below the designer's folder and
+// its code.
+struct SourceFile
+{
+    QString path;
+    QString code;
+};
+
+// Every source and header file of the designer, read once.
+const QList<SourceFile>& designerSources()
+{
+    static const QList<SourceFile> files = [] {
+        const QString root = QStringLiteral(PW_DESIGNER_SOURCE);
+        QList<SourceFile> read;
+        QDirIterator it(root, { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly))
+                read.append(
+                    { it.filePath().mid(root.size() + 1), QString::fromUtf8(file.readAll()) });
+        }
+        return read;
+    }();
+    return files;
+}
+
 // The English texts the designer's code gives beside their Chinese ones, as
 // a choice between two literals ("Name:", "名称：" or english ? "Name:" :
 // "名称："), each with the file it stands in. A literal shaped as a name
 // (an object's, a form's or a class's: no blank, a capital or an underscore
 // inside) is no text.
-QList<std::pair<QString, QString>> codeTexts(const QString& folder)
+QList<std::pair<QString, QString>> codeTexts()
 {
     static const QRegularExpression pair(
         QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\"\\s*\\)?\\s*[,:]\\s*(?:QStringLiteral\\(|"
@@ -104,20 +132,15 @@ QList<std::pair<QString, QString>> codeTexts(const QString& folder)
     static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     static const QRegularExpression inner(QStringLiteral("^.+[A-Z_0-9]"));
     QList<std::pair<QString, QString>> texts;
-    QDirIterator it(folder, { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
-        QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QString code = QString::fromUtf8(file.readAll());
+    for (const SourceFile& source : designerSources()) {
+        const QString& code = source.code;
         for (auto m = pair.globalMatch(code); m.hasNext();) {
             const QString en = m.next().captured(1);
             if (en.contains(han) || !en.contains(small))
                 continue;
             if (en.contains(name) && en.contains(inner))
                 continue;
-            texts.append({ it.filePath().mid(folder.size() + 1), en });
+            texts.append({ source.path, en });
         }
     }
     return texts;
@@ -313,7 +336,7 @@ private slots:
         static const QRegularExpression digit(QStringLiteral("[0-9]"));
         static const QRegularExpression runTogether(QStringLiteral("[a-z][,;][A-Za-z]"));
         static const QRegularExpression header(QStringLiteral("^[A-Za-z]+(?:,[A-Za-z]+)+$"));
-        const auto texts = codeTexts(QStringLiteral(PW_DESIGNER_SOURCE));
+        const auto texts = codeTexts();
         QMap<QString, QString> where;
         QStringList faults;
         for (const auto& [file, literal] : texts) {
@@ -366,17 +389,13 @@ private slots:
         static const QRegularExpression runTogether(
             QStringLiteral("[a-z][,;][A-Z][a-z]+(?![A-Za-z])"));
         static const QStringList buildFiles { "macrobuildfiles.cpp" };
-        const QString root = QStringLiteral(PW_DESIGNER_SOURCE);
         QMap<QString, QString> where;
         QStringList faults;
         int literals = 0;
-        QDirIterator it(root, { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
-            QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            if (buildFiles.contains(it.fileName()) || !file.open(QIODevice::ReadOnly))
+        for (const SourceFile& source : designerSources()) {
+            if (buildFiles.contains(QFileInfo(source.path).fileName()))
                 continue;
-            const QString code = QString::fromUtf8(file.readAll());
+            const QString& code = source.code;
             for (auto m = literal.globalMatch(code); m.hasNext();) {
                 const QRegularExpressionMatch found = m.next();
                 QString text = found.captured(1);
@@ -394,13 +413,11 @@ private slots:
                     continue;
                 ++literals;
                 if (text.contains(runTogether))
-                    faults << it.filePath().mid(root.size() + 1) + QStringLiteral(" run together: ")
-                            + text;
+                    faults << source.path + QStringLiteral(" run together: ") + text;
                 for (auto w = word.globalMatch(text); w.hasNext();) {
                     const QString one = w.next().captured();
                     if (!one.contains(innerCapital))
-                        where.insert(
-                            one, it.filePath().mid(root.size() + 1) + QStringLiteral(": ") + text);
+                        where.insert(one, source.path + QStringLiteral(": ") + text);
                 }
             }
         }
@@ -473,16 +490,10 @@ private slots:
                 faults << QStringLiteral("%1 \"%2\": %3")
                               .arg(m.context, m.source, words.join(QLatin1Char(' ')));
         }
-        const QString root = QStringLiteral(PW_DESIGNER_SOURCE);
         int pairs = 0;
-        QDirIterator it(root, { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files,
-            QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QString code = QString::fromUtf8(file.readAll());
-            const QString where = it.filePath().mid(root.size() + 1);
+        for (const SourceFile& source : designerSources()) {
+            const QString& code = source.code;
+            const QString& where = source.path;
             const QList<Literal> literals = literalsOf(code);
             for (qsizetype k = 0; k + 1 < literals.size(); ++k) {
                 const Literal& a = literals.at(k);
@@ -526,17 +537,13 @@ private slots:
         static const QRegularExpression han(QStringLiteral("\\p{Han}"));
         static const QRegularExpression prose(QStringLiteral("[A-Za-z]{2,}.*\\s.*[A-Za-z]{2,}"));
         static const QRegularExpression small(QStringLiteral("[a-z]"));
-        const QString root = QStringLiteral(PW_DESIGNER_SOURCE);
         QStringList faults;
         int sites = 0, texts = 0;
-        QDirIterator it(
-            root, { QStringLiteral("*.cpp") }, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            if (!file.open(QIODevice::ReadOnly))
+        for (const SourceFile& source : designerSources()) {
+            if (!source.path.endsWith(QLatin1String(".cpp")))
                 continue;
-            const QString code = QString::fromUtf8(file.readAll());
-            const QString where = it.filePath().mid(root.size() + 1);
+            const QString& code = source.code;
+            const QString& where = source.path;
             const QList<Literal> all = literalsOf(code);
             for (auto m = site.globalMatch(code); m.hasNext();) {
                 const QRegularExpressionMatch found = m.next();
