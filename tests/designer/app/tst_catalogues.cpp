@@ -515,6 +515,7 @@ private slots:
                             + words.join(QLatin1Char(' '));
             }
         }
+        qInfo("%d catalogue messages, %d choices of two texts", catalogued, pairs);
         QVERIFY(catalogued > 1500);
         QVERIFY(pairs > 2000);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
@@ -614,6 +615,7 @@ private slots:
                 }
             }
         }
+        qInfo("%d message sites, %d texts written at them", sites, texts);
         QVERIFY(sites > 400);
         QVERIFY(texts > 500);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));

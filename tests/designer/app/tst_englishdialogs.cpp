@@ -344,12 +344,16 @@ QString buttonText(const QString& text)
 // the arrow: the style draws the text one pixel in from each side of the
 // field and clips it there, in the advances of the screen's pixels (a
 // fraction of a design pixel at 1.5 counts whole).
+// How many texts of closed combo boxes the walks held to their room.
+int g_comboTexts = 0;
+
 ShownText comboText(QComboBox* combo, int index)
 {
     ShownText t;
     const QString text = combo->itemText(index);
     if (combo->isEditable() || text.trimmed().isEmpty())
         return t;
+    ++g_comboTexts;
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.currentText = text;
@@ -1746,6 +1750,7 @@ private slots:
     }
     void init()
     {
+        g_comboTexts = 0;
         m_found.clear();
         m_shown.clear();
         m_boxes.clear();
@@ -2510,9 +2515,10 @@ private:
         found << unscaledWidgets(one, m_placements);
         m_cut = found;
         qInfo("%d dialogs shown, %d states of them looked at; %d header sections, %d items of "
-              "%d item views, %d tabs, %d read-only fields and %d previews held to their room",
+              "%d item views, %d tabs, %d read-only fields, %d previews and %d texts of closed "
+              "combo boxes held to their room",
             int(m_shown.size()), m_states, m_views.headers, m_views.items, m_views.views,
-            m_views.tabs, m_views.fields, m_views.previews);
+            m_views.tabs, m_views.fields, m_views.previews, g_comboTexts);
     }
 
     // The window's own views (the project tree, the message pane and the

@@ -256,6 +256,8 @@ private slots:
                     break;
                 }
         }
+        qInfo("%d texts written, %d of them reach the compiled bytes", int(m_written.size()),
+            reached);
         QVERIFY2(reached > 30, qPrintable(QString::number(reached)));
         QStringList missing;
         for (int i = 0; i < int(F::Count); ++i) {
