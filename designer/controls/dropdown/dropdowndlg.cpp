@@ -3,6 +3,7 @@
 
 #include "base/doublevalidator.h"
 #include "base/prompter.h"
+#include "base/textbytesvalidator.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
 #include "controls/common/storedchoice.h"
@@ -65,8 +66,15 @@ public:
         const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor); line && index.column() == 1)
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && index.column() == 1)
             line->setValidator(valueValidator(m_dataType->currentIndex(), line));
+        // A display text is held to what the panel keeps as it is typed,
+        // and the field says so: nothing typed is put back afterwards.
+        if (line && index.column() == 2) {
+            line->setValidator(new TextBytesValidator(DropDownValues::kMaxTextBytes, line));
+            line->setToolTip(TextBytesValidator::limitText(DropDownValues::kMaxTextBytes));
+        }
         return editor;
     }
 
@@ -303,9 +311,12 @@ void DropDownListDlg::acceptForm()
         }
         for (const QString& t : e.sItemTexts) {
             if (!DropDownValues::textFits(t)) {
-                warnBox(text("The text length of the %1 project data cannot exceed 15.",
-                    "第%1个项目资料文本长度不能超过15。")
-                            .arg(i + 1));
+                warnBox(
+                    text("The text of item %1 is too long. ", "第%1个项目资料文本太长。").arg(i + 1)
+                    + TextBytesValidator::limitText(DropDownValues::kMaxTextBytes));
+                tabWidget->setCurrentWidget(tableWidget->parentWidget());
+                tableWidget->setCurrentCell(i, 2);
+                tableWidget->setFocus();
                 return;
             }
         }

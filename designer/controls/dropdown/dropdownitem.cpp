@@ -148,6 +148,18 @@ ItemTextTable DropDownListItem::textTable() const
     return table;
 }
 
+void DropDownListItem::setTableText(int language, int entry, const QString& text)
+{
+    if (language != 0 || entry < 0
+        || entry >= qMin(int(attr.nStatusCount), int(attr.entries.size())))
+        return;
+    QStringList& texts = attr.entries[entry].sItemTexts;
+    if (texts.isEmpty())
+        texts.append(text);
+    else
+        texts[0] = text;
+}
+
 void DropDownListItem::buildShape()
 {
     const QColor lineColour(127, 157, 185);

@@ -80,6 +80,8 @@ public:
     QStringList stateNames() const override;
     QVector<ItemAddressEntry> addressList() override;
     ItemTextTable textTable() const override;
+    // The list's texts are of one language, the first.
+    void setTableText(int language, int entry, const QString& text) override;
 
     QByteArray compileRecord(const ControlCompileInput& in) const;
     // The frame, button and arrow the list is drawn with, at 108 x 18.
