@@ -14,6 +14,7 @@
 // walked back and forth. The tables below give every registered kind its
 // way in; a kind registered tomorrow without one fails the test.
 #include "../project/project_fixture.h"
+#include "../shared/handdrawn.h"
 #include "app/mainwindow.h"
 #include "app/scenedialogs.h"
 #include "base/projectstream.h"
@@ -76,6 +77,7 @@
 #include <QtEndian>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 using CommandsFixture::Editor;
 using InteractFixture::Driver;
@@ -851,6 +853,26 @@ struct Trip
     QImage look;
 };
 
+// With PW_DRAWN_INDEX set, the trips place their controls and draw their
+// shapes at that drag of the sizes and places a hand gives
+// (tests/designer/shared/handdrawn.h) instead of the walk's own.
+std::optional<HandDrawn::Drag> handDrag(int code)
+{
+    const int index = HandDrawn::namedIndex();
+    if (index < 0)
+        return std::nullopt;
+    return HandDrawn::drag(code, index);
+}
+
+// The hand's drag of a row, in its name.
+QString drawnText(int code)
+{
+    const auto hand = handDrag(code);
+    return hand && (code <= 0xffff || HandDrawn::toolFor(code))
+        ? QStringLiteral(", ") + hand->text()
+        : QString();
+}
+
 void Trip::createFromPalette()
 {
     const MadeThrough* through = madeThrough(code);
@@ -863,10 +885,14 @@ void Trip::createFromPalette()
     QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(' ')));
     QVERIFY2(w->editor().pendingItem(), qPrintable(editor.boxes.join('\n')));
     QCOMPARE(ZudDrawTool::s_drawMode, int(ZudDrawTool::kPlaceMode));
-    Driver(screen).drag(QPointF(120, 90), QPointF(320, 250));
+    QPointF pressed(120, 90);
+    if (const auto hand = handDrag(code))
+        QVERIFY2(HandDrawn::dragOut(*w, *hand, &pressed), "the drag left the view");
+    else
+        Driver(screen).drag(pressed, QPointF(320, 250));
     QCOMPARE(ofKind().size(), 1);
     took(ofKind().first());
-    QCOMPARE(place.topLeft(), QPointF(120, 90));
+    QCOMPARE(place.topLeft(), pressed);
 }
 
 void Trip::draw(const Drawn& how)
@@ -880,52 +906,57 @@ void Trip::draw(const Drawn& how)
         QVERIFY(ZudDrawTool::s_drawMode != ZudDrawTool::kSelectMode);
     };
     const QPointF a(120, 90), b(320, 130), c(200, 250);
-    switch (how.gesture) {
-    case Gesture::Drag:
-        chooseTool(how.command);
-        mouse.drag(a, QPointF(320, 250));
-        break;
-    case Gesture::Points:
-        chooseTool(how.command);
-        mouse.press(a);
-        mouse.release(a);
-        mouse.move(b);
-        mouse.press(b);
-        mouse.release(b);
-        mouse.move(c);
-        // Escape ends it with the point under the mouse (a right click would
-        // too, and its release open the context menu).
-        mouse.key(Qt::Key_Escape);
-        break;
-    case Gesture::Curve:
-        chooseTool(how.command);
-        mouse.press(a);
-        mouse.release(a);
-        mouse.move(QPointF(320, 250));
-        mouse.press(QPointF(320, 250));
-        mouse.move(QPointF(360, 250));
-        mouse.release(QPointF(360, 250));
-        mouse.key(Qt::Key_Escape);
-        break;
-    case Gesture::FreeHand:
-        chooseTool(how.command);
-        mouse.press(a);
-        for (int i = 1; i <= 12; ++i)
-            mouse.move(a + QPointF(i * 16.0, i * (i % 3 == 0 ? 8.0 : 13.0)));
-        mouse.release(a + QPointF(192, 144));
-        break;
-    case Gesture::Group: {
-        chooseTool("action_rect");
-        mouse.drag(a, QPointF(260, 200));
-        chooseTool("action_ellipse");
-        mouse.drag(QPointF(200, 150), QPointF(320, 250));
-        const QList<QGraphicsItem*> shapes = itemsOf(screen);
-        QCOMPARE(shapes.size(), 2);
-        editor.select(shapes);
-        command->trigger();
-        break;
-    }
-    }
+    const auto hand = handDrag(code);
+    const HandDrawn::Tool* tool = hand ? HandDrawn::toolFor(code) : nullptr;
+    if (tool)
+        QVERIFY2(HandDrawn::drawWithTool(*w, *tool, *hand), "the drag left the view");
+    else
+        switch (how.gesture) {
+        case Gesture::Drag:
+            chooseTool(how.command);
+            mouse.drag(a, QPointF(320, 250));
+            break;
+        case Gesture::Points:
+            chooseTool(how.command);
+            mouse.press(a);
+            mouse.release(a);
+            mouse.move(b);
+            mouse.press(b);
+            mouse.release(b);
+            mouse.move(c);
+            // Escape ends it with the point under the mouse (a right click would
+            // too, and its release open the context menu).
+            mouse.key(Qt::Key_Escape);
+            break;
+        case Gesture::Curve:
+            chooseTool(how.command);
+            mouse.press(a);
+            mouse.release(a);
+            mouse.move(QPointF(320, 250));
+            mouse.press(QPointF(320, 250));
+            mouse.move(QPointF(360, 250));
+            mouse.release(QPointF(360, 250));
+            mouse.key(Qt::Key_Escape);
+            break;
+        case Gesture::FreeHand:
+            chooseTool(how.command);
+            mouse.press(a);
+            for (int i = 1; i <= 12; ++i)
+                mouse.move(a + QPointF(i * 16.0, i * (i % 3 == 0 ? 8.0 : 13.0)));
+            mouse.release(a + QPointF(192, 144));
+            break;
+        case Gesture::Group: {
+            chooseTool("action_rect");
+            mouse.drag(a, QPointF(260, 200));
+            chooseTool("action_ellipse");
+            mouse.drag(QPointF(200, 150), QPointF(320, 250));
+            const QList<QGraphicsItem*> shapes = itemsOf(screen);
+            QCOMPARE(shapes.size(), 2);
+            editor.select(shapes);
+            command->trigger();
+            break;
+        }
+        }
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(ZudDrawTool::s_drawMode, int(ZudDrawTool::kSelectMode));
@@ -1336,7 +1367,7 @@ private slots:
         for (int code : ControlKinds::codes()) {
             const ControlKind* kind = ControlKinds::find(code);
             if (kind->palette.actionName || madeThrough(code))
-                QTest::newRow(qPrintable(rowName(code, kind))) << code;
+                QTest::newRow(qPrintable(rowName(code, kind) + drawnText(code))) << code;
         }
     }
     void roundTrip()
@@ -1355,7 +1386,8 @@ private slots:
         QTest::addColumn<int>("code");
         for (int code : ControlKinds::codes()) {
             if (drawn(code))
-                QTest::newRow(qPrintable(rowName(code, ControlKinds::find(code)))) << code;
+                QTest::newRow(qPrintable(rowName(code, ControlKinds::find(code)) + drawnText(code)))
+                    << code;
         }
     }
     void drawnKind()
