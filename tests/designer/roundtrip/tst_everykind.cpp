@@ -76,6 +76,7 @@
 #include <QUndoStack>
 #include <QtEndian>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -720,8 +721,9 @@ QPointF pointOn(ZudDrawScene* scene, QGraphicsItem* item)
     const QRectF r = item->sceneBoundingRect();
     if (hits(r.center()))
         return r.center();
-    for (qreal y = r.top() + 4; y < r.bottom() - 4; y += 2) {
-        for (qreal x = r.left() + 4; x < r.right() - 4; x += 2) {
+    // A thin stroke a hand drew anywhere in the rectangle is met too.
+    for (qreal y = r.top() + 1; y < r.bottom() - 1; y += 1) {
+        for (qreal x = r.left() + 1; x < r.right() - 1; x += 1) {
             if (hits(QPointF(x, y)))
                 return QPointF(x, y);
         }
@@ -1189,7 +1191,9 @@ void Trip::groupedCompilesAlike()
     show(w, screen);
     if (!screen->isCompiledControl(item))
         return; // drawn into the background, grouped or not
-    const QPointF by(20, 10);
+    // A place a user types is whole: the item moved by about (20, 10).
+    const QPointF to(std::round(place.x()) + 20, std::round(place.y()) + 10);
+    const QPointF by = to - place.topLeft();
     // The selected item's top-left typed in: two moves.
     auto typeTopLeft = [this](const QPointF& at) {
         w->parts().xEdit->setText(QString::number(at.x()));
@@ -1198,7 +1202,7 @@ void Trip::groupedCompilesAlike()
         QMetaObject::invokeMethod(w, "changeItem_y");
     };
     editor.select({ item });
-    typeTopLeft(place.topLeft() + by);
+    typeTopLeft(to);
     QCOMPARE(item->sceneBoundingRect(), place.translated(by));
     const Compiled alone = compiled(w, path, screen, code, place.translated(by), true);
     QVERIFY2(alone.failure.isEmpty(), qPrintable(alone.failure));
