@@ -120,6 +120,13 @@ Value wordValue(qint64 v)
             } };
 }
 
+// An odd value inside a stored range, a little below its middle.
+qint64 oddInside(double lo, double hi)
+{
+    const qint64 mid = qint64(lo + (hi - lo) * 0.37);
+    return mid % 2 == 0 ? mid + 1 : mid;
+}
+
 // A sampled value: every word of the control's own addresses takes it, and
 // its trigger, the dialog's default bit (LB0, or the PLC's coil that a PLC
 // row typed over it), is on: it samples while that is on.
@@ -138,10 +145,7 @@ Value sampledValue(qint64 v)
 }
 QList<Value> sampledRange(double lo, double hi)
 {
-    qint64 mid = qint64(lo + (hi - lo) * 0.37);
-    if (mid % 2 == 0)
-        ++mid;
-    return { sampledValue(qint64(lo)), sampledValue(mid), sampledValue(qint64(hi)) };
+    return { sampledValue(qint64(lo)), sampledValue(oddInside(lo, hi)), sampledValue(qint64(hi)) };
 }
 
 // Every bit of the control's own addresses takes the value.
@@ -158,10 +162,7 @@ Value bitValue(bool on)
 // The low end, an odd value inside and the high end of a stored range.
 QList<Value> rangeValues(double lo, double hi)
 {
-    qint64 mid = qint64(lo + (hi - lo) * 0.37);
-    if (mid % 2 == 0)
-        ++mid;
-    return { wordValue(qint64(lo)), wordValue(mid), wordValue(qint64(hi)) };
+    return { wordValue(qint64(lo)), wordValue(oddInside(lo, hi)), wordValue(qint64(hi)) };
 }
 
 // A kind's entry: the values its control shows, read from the control as
