@@ -45,6 +45,7 @@
 #include <rt_testapi.h>
 
 #include <QAction>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +104,9 @@ struct Value
 {
     QString what;
     std::function<void(const Sink&, QItemGroup*)> give;
+    // When set, the panel is started again with its clock at that time
+    // (seconds since 1970) before the value is looked at.
+    qint64 startAt = 0;
 };
 
 // Every word of the control's own addresses takes the value, the low word
@@ -211,11 +215,13 @@ QList<Value> logged(QItemGroup*)
     return { loggedWord(0), loggedWord(37), loggedWord(100) };
 }
 
-// The panel's clock run on by that many seconds.
-Value clockOn(int seconds)
+// The panel started with its clock at that time.
+Value clockAt(qint64 seconds)
 {
-    return { QStringLiteral("clock on by %1 s").arg(seconds),
-        [seconds](const Sink&, QItemGroup*) { rt_test_advance(uint32_t(seconds) * 1000); } };
+    Value v { QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(Qt::ISODate),
+        [](const Sink&, QItemGroup*) {} };
+    v.startAt = seconds;
+    return v;
 }
 
 QList<Value> chartRange(QItemGroup* control)
@@ -241,12 +247,10 @@ const QList<Entry>& entries()
             } },
         { ItemIds::KindDataDisplayTime,
             [](QItemGroup*) {
-                return QList<Value> { clockOn(0), clockOn(61), clockOn(3599) };
-            },
-            nullptr, QSize(240, 140), true, 1500,
-            "its default form shows the date, and the walk runs the panel's clock by an hour "
-            "only: a day's run, or a panel started again at another date, is still to be "
-            "written" },
+                // three days of a year, the last at its end
+                return QList<Value> { clockAt(1709634030), clockAt(1709634030 + 37 * 86400 + 3661),
+                    clockAt(1735689599) };
+            } },
         { ItemIds::KindDataGroup, [](QItemGroup*) { return sampledRange(0, 1000); }, nullptr,
             QSize(300, 160), true, 20000,
             "sampled with its trigger LB0 on, as the trend chart and the X-Y curve show theirs, "
@@ -528,10 +532,12 @@ private slots:
             compile.run(w, projectFileIn(home.path())), qPrintable(compile.messages.join('\n')));
         if (row.plc)
             qputenv("PANELWEFT_COM1", peer.slaveName());
-        rt_test_set_clock(1709634030);
-        QCOMPARE(rt_test_start(compile.out.path().toUtf8().constData(),
-                     qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, row.plc ? 1 : 0),
-            1);
+        const auto start = [&](qint64 clock) {
+            rt_test_set_clock(clock);
+            return rt_test_start(compile.out.path().toUtf8().constData(),
+                qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, row.plc ? 1 : 0);
+        };
+        QCOMPARE(start(1709634030), 1);
         const QRect place = control->sceneBoundingRect().toAlignedRect();
         int part = -1;
         for (int i = 0; i < PartCount && part < 0; ++i)
@@ -554,6 +560,11 @@ private slots:
         QList<QImage> frames;
         QStringList said;
         for (const Value& v : values) {
+            if (v.startAt) {
+                rt_test_stop();
+                QCOMPARE(start(v.startAt), 1);
+                rt_test_advance(1000);
+            }
             v.give(sink, control);
             settle(row.plc ? &peer : nullptr, entry->ms);
             frames << shownAt(shownPlace);
