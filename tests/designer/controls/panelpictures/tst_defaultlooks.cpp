@@ -107,6 +107,8 @@ struct Value
     // When set, the panel is started again with its clock at that time
     // (seconds since 1970) before the value is looked at.
     qint64 startAt = 0;
+    // Given and drawn first, when set (a trigger going off before it rises).
+    std::function<void(const Sink&, QItemGroup*)> before = nullptr;
 };
 
 // Every word of the control's own addresses takes the value, the low word
@@ -147,6 +149,31 @@ Value sampledValue(qint64 v)
                 s.bit(trigger, true);
             } };
 }
+// A block of words read at a rising trigger: the dialog's default block,
+// 100 words from the control's read address, all take the value, and its
+// trigger (as for a sampled value) goes off and on again.
+Value blockValue(qint64 v)
+{
+    Value block = sampledValue(v);
+    const auto trigger = block.give;
+    block.give = [v, trigger](const Sink& s, QItemGroup* control) {
+        for (const AddrInfo& a : control->addressRecords())
+            if (a.bWord)
+                for (int i = 0; i < 100; ++i)
+                    s.word(a, i, quint16(v));
+        trigger(s, control);
+    };
+    block.before = [](const Sink& s, QItemGroup*) {
+        AddrInfo trigger;
+        if (s.peer) {
+            trigger.nSource = 1;
+            trigger.sNumber = QString::number(kPlcCoil);
+        }
+        s.bit(trigger, false);
+    };
+    return block;
+}
+
 QList<Value> sampledRange(double lo, double hi)
 {
     return { sampledValue(qint64(lo)), sampledValue(oddInside(lo, hi)), sampledValue(qint64(hi)) };
@@ -178,7 +205,8 @@ struct Entry
     const char* none = nullptr;
     QSize size = QSize(240, 140); // the drag, in view pixels at 100 %
     // Whether a PLC row runs: false where the value is the project's (an
-    // alarm's bit, a data log's word), not the control's own address.
+    // alarm's bit, a data log's word) or the panel's clock, not the
+    // control's own address.
     bool plcRow = true;
     // How long the panel runs after each value: a sampling control draws a
     // value once its samples have taken it.
@@ -250,12 +278,13 @@ const QList<Entry>& entries()
                 // three days of a year, the last at its end
                 return QList<Value> { clockAt(1709634030), clockAt(1709634030 + 37 * 86400 + 3661),
                     clockAt(1735689599) };
-            } },
-        { ItemIds::KindDataGroup, [](QItemGroup*) { return sampledRange(0, 1000); }, nullptr,
-            QSize(300, 160), true, 20000,
-            "sampled with its trigger LB0 on, as the trend chart and the X-Y curve show theirs, "
-            "its default curve shows the same at 0, 371 and 1000 within 20 s: still to be "
-            "found" },
+            },
+            nullptr, QSize(240, 140), false },
+        { ItemIds::KindDataGroup,
+            [](QItemGroup*) {
+                return QList<Value> { blockValue(0), blockValue(371), blockValue(1000) };
+            },
+            nullptr, QSize(300, 160), true, 3000 },
         { ItemIds::KindImage, nullptr, "one picture without a state" },
         { ItemIds::KindAlarm, alarmBit, nullptr, QSize(300, 140), false },
         { ItemIds::KindAlarmBar, alarmBit, nullptr, QSize(300, 40), false },
@@ -274,10 +303,10 @@ const QList<Entry>& entries()
         { ItemIds::KindXYTrend, [](QItemGroup*) { return sampledRange(0, 1000); }, nullptr,
             QSize(300, 160), true, 20000 },
         { ItemIds::KindHisTrend, logged, nullptr, QSize(300, 160), false, 20000 },
+        // Its track (100 by default) holds the picture: drawn no wider than
+        // a picture on such a track, the picture has room to move.
         { ItemIds::KindMoveTrack, [](QItemGroup*) { return rangeValues(0, 100); }, nullptr,
-            QSize(240, 140), true, 1500,
-            "its default picture stays in its place at 0, 37 and 100 of 0 to 100 (the walk of "
-            "its looks moves a picture of its own over a longer track): still to be found" },
+            QSize(40, 30) },
         { ItemIds::KindWheelView,
             [](QItemGroup*) {
                 return QList<Value> { wordValue(0), wordValue(3), wordValue(9) };
@@ -564,6 +593,10 @@ private slots:
                 rt_test_stop();
                 QCOMPARE(start(v.startAt), 1);
                 rt_test_advance(1000);
+            }
+            if (v.before) {
+                v.before(sink, control);
+                settle(row.plc ? &peer : nullptr, entry->ms);
             }
             v.give(sink, control);
             settle(row.plc ? &peer : nullptr, entry->ms);
