@@ -455,11 +455,6 @@ private slots:
                     stored.reset(RichProject::carried(code));
                 if (stored)
                     continue;
-                // Left out: a curve drawn with its tool at some of these sizes
-                // stores more after an OK that changed nothing (its scene's
-                // record grows at each OK), at others not; still to be found.
-                if (code == ItemIds::LineCircleBasicType)
-                    continue;
                 QTest::addRow("%d %s, %s", code, kind->englishName ? kind->englishName : "",
                     qPrintable(HandDrawn::drag(code, index).text()))
                     << code << index;
