@@ -493,6 +493,10 @@ private slots:
         QGraphicsItem* item = RichProject::newItemOf(scene, items);
         QVERIFY2(item, "the drag placed nothing");
         QCOMPARE(RichProject::codeOf(item), code);
+        if (HandDrawn::toolFor(code)) {
+            const QString missing = HandDrawn::spanMissing(item, hand);
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        }
         const QString file = RichProject::fileIn(m_home->path());
         const QByteArray before = RichProject::saved(w, file);
         QVERIFY2(!before.startsWith("not "), before.constData());

@@ -112,6 +112,28 @@ inline QPoint scrolledTo(myGraphicsView* view, const QPoint& screenPoint)
     return view->mapFromScene(QPointF(screenPoint));
 }
 
+// A double click of the left button on the screen point, through the main
+// window's own window, as a hand gives it: the view scrolled as a user
+// does until the point shows, the mouse moved there, then the clicks. False
+// when the point is out of the view.
+inline bool doubleClick(MainWindow& w, const QPointF& screenPoint)
+{
+    if (!showWindow(w))
+        return false;
+    myGraphicsView* view = w.parts().mainView;
+    if (!view)
+        return false;
+    if (!view->viewport()->rect().contains(view->mapFromScene(screenPoint)))
+        scrolledTo(view, screenPoint.toPoint());
+    const QPoint at = view->mapFromScene(screenPoint);
+    if (!view->viewport()->rect().contains(at))
+        return false;
+    const QPoint inWindow = view->viewport()->mapTo(&w, at);
+    QTest::mouseMove(w.windowHandle(), inWindow);
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, inWindow);
+    return true;
+}
+
 // Drags out the control waiting for its placing drag on the current screen:
 // the view zoomed, the press where the drag's screen point shows, then the
 // hand's moves and the release, all sent to the main window's own window.
@@ -250,6 +272,24 @@ inline bool drawWithTool(
         break;
     }
     return true;
+}
+
+// Empty when the shape drawn by the tool spans the hand's moves, else what
+// it spans: a corner or a move of the hand that did not reach the tool
+// leaves a shape smaller than the hand drew (a polygon of one point).
+inline QString spanMissing(const QGraphicsItem* shape, const Drag& d)
+{
+    if (!shape)
+        return QStringLiteral("no shape was drawn");
+    const QSizeF moved = QSizeF(d.moved) * 100.0 / d.zoomPercent();
+    const QRectF r = shape->sceneBoundingRect();
+    if (r.width() + 0.5 >= moved.width() && r.height() + 0.5 >= moved.height())
+        return QString();
+    return QStringLiteral("the shape spans %1 x %2 of the hand's %3 x %4")
+        .arg(r.width())
+        .arg(r.height())
+        .arg(moved.width())
+        .arg(moved.height());
 }
 
 } // namespace HandDrawn
