@@ -1,5 +1,6 @@
 #include "document/projectdocument.h"
 
+#include "base/filewrite.h"
 #include "base/projectstream.h"
 #include "editor/editorhost.h"
 #include "editor/zuddrawscene.h"
@@ -18,7 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
 
 using namespace StreamIO;
 
@@ -288,13 +289,6 @@ ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type, 
         return SaveError::ReadOnly;
     }
     QDir().mkdir(target.absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (detail)
-            *detail = file.errorString();
-        qDebug() << "save file error !";
-        return SaveError::OpenFailed;
-    }
     if (fileFormatVersion <= 122) {
         fileFormatVersion = ProjectStream::kCurrentFormatVersion;
         setFormatVersion(ProjectStream::kCurrentFormatVersion);
@@ -304,7 +298,10 @@ ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type, 
     if (sys->bUsePWD && !FilePassword::isHashed(sys->sPWD))
         sys->sPWD = FilePassword::hash(sys->sPWD);
 
-    QDataStream out(&file);
+    // The whole file is made first and written in one go, so that a full or
+    // read-only disk keeps the old file and is named.
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     ProjectStream::prepare(out);
     const int v = formatVersion();
     writeText(out, kHeader);
@@ -330,13 +327,20 @@ ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type, 
         out << qint32(pair.first) << qint32(pair.second);
     qDebug() << "--------08---------";
 
-    if (out.status() != QDataStream::Ok || !file.commit()) {
-        if (detail)
-            *detail = file.errorString();
-        file.cancelWriting();
-        return SaveError::WriteFailed;
+    FileWrite::Failure failure;
+    if (out.status() != QDataStream::Ok) {
+        failure.path = path;
+        failure.error = ENOMEM;
+    } else if (FileWrite::replace(FileWrite::Site::ProjectFile, path, bytes, &failure)) {
+        return SaveError::None;
     }
-    return SaveError::None;
+    if (detail)
+        *detail = FileWrite::describe(failure);
+    if (failure.atOpen) {
+        qDebug() << "save file error !";
+        return SaveError::OpenFailed;
+    }
+    return SaveError::WriteFailed;
 }
 
 // ---- reading ---------------------------------------------------------------
@@ -517,11 +521,19 @@ ProjectDocument::OpenError ProjectDocument::read(const QString& path, const Read
         result = readBody(in, path, options, version, library);
     }
     file.close();
+    if (result == OpenError::Corrupt && versionInForce.metUnknownRecord())
+        return OpenError::UnknownRecord;
     if (result != OpenError::None)
         return result;
     library.commit(systemParameters()->pictures);
-    if (version < ProjectStream::kCurrentFormatVersion && options.makeBackup)
-        QFile::copy(path, path + QStringLiteral(".%1ubrbak").arg(version));
+    if (version < ProjectStream::kCurrentFormatVersion && options.makeBackup) {
+        const QString backup = path + QStringLiteral(".%1ubrbak").arg(version);
+        FileWrite::Failure failure;
+        if (!QFileInfo::exists(backup)
+            && !FileWrite::copy(FileWrite::Site::ProjectBackup, path, backup, &failure)
+            && options.backupFailed)
+            options.backupFailed(FileWrite::describe(failure));
+    }
     return OpenError::None;
 }
 

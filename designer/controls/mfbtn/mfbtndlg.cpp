@@ -24,8 +24,10 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <cmath>
 
 using namespace FormTools;
 
@@ -60,6 +62,16 @@ TypeRange rangeOf(int code)
     default:
         return { -2147483648.0, 2147483647.0, 0 };
     }
+}
+
+// A value brought into the range of its data type and rounded to its
+// decimals.
+double fitted(double value, int code)
+{
+    const TypeRange r = rangeOf(code);
+    const double scale = std::pow(10.0, r.decimals);
+    const double rounded = std::round(value * scale) / scale;
+    return qBound(r.low, std::isfinite(rounded) ? rounded : r.low, r.high);
 }
 
 QSize rowHint()
@@ -362,7 +374,13 @@ void MFBtnDlg::on_pushButton_word_clicked()
     op.wordAction = action;
     op.dataType = 3;
     op.value = toNumber(edit_value->text());
+    // The value field still shows the previous operation's value, which
+    // the new operation's type may not hold.
+    const double shown = op.value;
+    op.value = fitted(shown, op.dataType);
     appendOperation(op);
+    if (op.value != shown)
+        sayValueFitted(shown, op);
 }
 
 void MFBtnDlg::on_pushButton_del_clicked()
@@ -382,6 +400,7 @@ void MFBtnDlg::on_listWidget_currentRowChanged(int row)
     if (row < 0 || row >= m_operations.size() || row >= listWidget->count())
         return;
     const MfBtnOperation op = m_operations.at(row);
+    const QScopedValueRollback<bool> loading(m_loadingRow, true);
     enableEditor(op.kind);
     switch (op.kind) {
     case MfBtnOperation::Coil:
@@ -502,6 +521,29 @@ void MFBtnDlg::on_comboBox_dataType_currentIndexChanged(int index)
     op->dataType = index + 1;
     op->wordAddress.nCount = MfBtnOperation::wordsOf(op->dataType);
     op->constAddress.nCount = op->wordAddress.nCount;
+    // A type chosen by the user takes the value only as far as it holds it.
+    if (m_loadingRow)
+        return;
+    const double before = op->value;
+    op->value = fitted(before, op->dataType);
+    if (op->value != before) {
+        edit_value->setText(number(op->value));
+        sayValueFitted(before, *op);
+    }
+}
+
+void MFBtnDlg::sayValueFitted(double value, const MfBtnOperation& op)
+{
+    const TypeRange r = rangeOf(op.dataType);
+    PromptRequest request;
+    request.icon = QMessageBox::Warning;
+    request.title = QStringLiteral(" ");
+    request.text = text("The value %1 does not fit the data type %2 (%3 to %4); the operation "
+                        "takes %5.",
+        "数值%1超出数据类型%2的范围（%3至%4），该操作取%5。")
+                       .arg(number(value), comboBox_dataType->itemText(op.dataType - 1),
+                           number(r.low), number(r.high), number(op.value));
+    Prompter::ask(this, request);
 }
 
 void MFBtnDlg::on_comboBox_operateType_2_currentIndexChanged(int index)
@@ -567,6 +609,20 @@ void MFBtnDlg::on_btn_new_clicked()
 // which the compile reports.
 void MFBtnDlg::acceptForm()
 {
+    // A value its type cannot hold (a stored one) is brought into range and
+    // shown before OK can take it.
+    for (int i = 0; i < m_operations.size(); ++i) {
+        MfBtnOperation& op = m_operations[i];
+        const double before = op.value;
+        if (op.kind != MfBtnOperation::Word || fitted(before, op.dataType) == before)
+            continue;
+        tabWidget->setCurrentWidget(listWidget->parentWidget());
+        listWidget->setCurrentRow(i);
+        op.value = fitted(before, op.dataType);
+        edit_value->setText(number(op.value));
+        sayValueFitted(before, op);
+        return;
+    }
     for (int i = 0; i < m_operations.size(); ++i) {
         MfBtnOperation& op = m_operations[i];
         const int units = MfBtnOperation::wordsOf(op.dataType);

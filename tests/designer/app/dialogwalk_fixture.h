@@ -6,6 +6,7 @@
 // number fields of each dialog with their limits, the buttons that may open
 // a dialog below it, and the helpers that reach a field or a button as a
 // user would.
+#include "../shared/pagefront.h"
 #include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "app/midifylogo.h"
@@ -280,20 +281,6 @@ inline double numberOf(const FieldRange& r, const QString& text, bool* ok)
     if (r.base == 2 || r.base == 8 || r.base == 16)
         return double(text.toLongLong(ok, r.base));
     return QLocale::c().toDouble(text, ok);
-}
-
-// The field's tab page in front, as the user's click on its tab would.
-inline void showPageOf(QWidget* field)
-{
-    for (QWidget* w = field; w && !w->isWindow(); w = w->parentWidget()) {
-        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
-        if (!stack || stack->currentWidget() == w)
-            continue;
-        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-            tabs->setCurrentWidget(w);
-        else
-            stack->setCurrentWidget(w);
-    }
 }
 
 // A widget the dialog leaves disabled is enabled as a user would: its

@@ -179,7 +179,7 @@ private slots:
 
     // The same of the English texts the code gives beside their Chinese
     // ones. Besides the catalogues' words it knows the makers' names the
-    // connection dialogs list, the panel's font, the macro language's area
+    // connection dialogs list, the panel's font, the text encodings, the macro language's area
     // and type names, the project file's type and the gallery's names;
     // words with digits are type names (32bitfloat), and a text of names
     // joined by commas is the header of a file written.
@@ -187,7 +187,7 @@ private slots:
     {
         static const QStringList names { "Flangk", "GCTech", "Haiwell", "Megmeet", "Modbus",
             "WuLian", "midea", "youli", "SimSun", "LocalBit", "LocalWord", "Dword", "Num", "pnw",
-            "flowmeter", "conveyer", "deletable" };
+            "flowmeter", "conveyer", "deletable", "UTF" };
         static const QRegularExpression word(QStringLiteral("[A-Za-z0-9]+(?:'[a-z]+)?"));
         static const QRegularExpression digit(QStringLiteral("[0-9]"));
         static const QRegularExpression runTogether(QStringLiteral("[a-z][,;][A-Za-z]"));

@@ -859,12 +859,14 @@ void TestMacroEdit::exportAndImport()
     QCOMPARE(m_boxes.last(), QString("load success"));
     QCOMPARE(w.editor->text(), chinese);
 
-    // A text file that cannot be written is a failed export.
+    // A text file that cannot be written is a failed export, and says why.
     const QString unwritable = m_dir.filePath("missing/main.txt");
     Prompter::setSaveFileHandler(
         [&](const QString&, const QString&, const QString&) { return unwritable; });
     w.onSaveCode();
-    QCOMPARE(m_boxes.last(), QString("export failed"));
+    QCOMPARE(m_boxes.last(),
+        QString("export failed\n%1: the folder does not exist")
+            .arg(QDir::toNativeSeparators(unwritable)));
     QVERIFY(!QFile::exists(unwritable));
 
     // Import: a good file replaces the text, a damaged one changes nothing.
