@@ -132,9 +132,8 @@ public:
         const State state = m_inner ? m_inner->validate(input, pos) : Acceptable;
         // A spin box takes "1,5" for 15 (a group separator): its number is
         // a sign and digits only.
-        if (const QSpinBox* spin = m_field ? spinOf(m_field) : nullptr;
-            spin && state != Invalid && !spinNumberShape(spin, input)
-            && input != spin->specialValueText())
+        if (const QSpinBox* spin = m_field ? spinOf(m_field) : nullptr; spin && state != Invalid
+            && !spinNumberShape(spin, input) && input != spin->specialValueText())
             return Invalid;
         if (state != Invalid || !m_field)
             return state;
@@ -482,8 +481,8 @@ bool FieldLimits::mayPass(QWidget* target) const
             const auto* box = qobject_cast<const QDialogButtonBox*>(button->parentWidget());
             if (!box) {
                 // A plain button by what it says, in either language.
-                static const QStringList leaving { QStringLiteral("Cancel"),
-                    QStringLiteral("取消"), QStringLiteral("Help"), QStringLiteral("帮助") };
+                static const QStringList leaving { QStringLiteral("Cancel"), QStringLiteral("取消"),
+                    QStringLiteral("Help"), QStringLiteral("帮助") };
                 return leaving.contains(QString(button->text()).remove(QLatin1Char('&')).trimmed());
             }
             const auto role = box->buttonRole(button);

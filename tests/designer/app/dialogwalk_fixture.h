@@ -308,6 +308,24 @@ inline void reach(QDialog& d, QWidget* field)
     }
 }
 
+// The radio button checked in the group of `choice` (its button group, else
+// its siblings), to put back after it; none for a tick box.
+inline QAbstractButton* checkedBeside(QAbstractButton* choice)
+{
+    if (!qobject_cast<QRadioButton*>(choice))
+        return nullptr;
+    const QList<QAbstractButton*> group = choice->group()
+        ? choice->group()->buttons()
+        : choice->parentWidget()->findChildren<QAbstractButton*>(
+            QString(), Qt::FindDirectChildrenOnly);
+    QAbstractButton* checked = nullptr;
+    for (QAbstractButton* g : group) {
+        if (g->isChecked() && qobject_cast<QRadioButton*>(g))
+            checked = g;
+    }
+    return checked;
+}
+
 // A button the dialog leaves disabled is enabled as a user would: reached
 // as a field is, else by one choice (a tick box, a radio button, an entry of
 // a list box) that enables it, the choices that do not put back as they were.
@@ -326,17 +344,7 @@ inline void reachButton(QDialog& d, const QPointer<QAbstractButton>& target)
         if (!c || !c->isEnabled() || (c->isChecked() && qobject_cast<QRadioButton*>(c)))
             continue;
         // The radio button checked before, to put back.
-        QPointer<QAbstractButton> before;
-        if (qobject_cast<QRadioButton*>(c)) {
-            const QList<QAbstractButton*> group = c->group()
-                ? c->group()->buttons()
-                : c->parentWidget()->findChildren<QAbstractButton*>(
-                    QString(), Qt::FindDirectChildrenOnly);
-            for (QAbstractButton* g : group) {
-                if (g->isChecked() && qobject_cast<QRadioButton*>(g))
-                    before = g;
-            }
-        }
+        const QPointer<QAbstractButton> before = checkedBeside(c);
         c->click();
         if (reached())
             return;
@@ -640,7 +648,6 @@ inline void addSiteRows()
             << Site { QStringLiteral("direct"), 0, {}, QString::fromLatin1(name) };
 }
 
-
 // Opens the site's dialog once; `handle` gets the first dialog, `nested` each
 // dialog opened below it with its depth (2 for one its buttons open). A new
 // control of a kind is kept in `made` for its reopening.
@@ -704,7 +711,6 @@ inline void openSite(MainWindow& w, const Site& site, QGraphicsItem*& made,
     Prompter::setDialogHandler(nullptr);
 }
 
-
 // The site that shows again what the site's dialog stored; `nodesBefore`
 // are the tree's nodes before the dialog made one.
 inline Site reopeningSite(MainWindow& w, const Site& site, const QSet<QString>& nodesBefore)
@@ -733,6 +739,5 @@ inline Site reopeningSite(MainWindow& w, const Site& site, const QSet<QString>& 
     }
     return site;
 }
-
 
 } // namespace DialogWalk
