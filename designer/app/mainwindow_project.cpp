@@ -530,7 +530,11 @@ void MainWindow::SaveProjectToFile(QString fileName, int type)
     case ProjectDocument::SaveError::None:
         break;
     case ProjectDocument::SaveError::TooManyScenes:
-        box(this, QMessageBox::Warning, QString(QLatin1String("")), QStringLiteral("保存工程出错"));
+        box(this, QMessageBox::Warning, QString(),
+            pick("A project holds at most 200 screens and windows; this one has %1. Nothing was "
+                 "saved.",
+                "工程最多包含200个画面和窗口，当前为%1个。未保存。")
+                .arg(detail));
         return;
     case ProjectDocument::SaveError::TooManyScripts:
         box(this, QMessageBox::Warning, QString(),
@@ -551,8 +555,8 @@ void MainWindow::SaveProjectToFile(QString fileName, int type)
                 .arg(displayPath(detail)));
         return;
     case ProjectDocument::SaveError::OpenFailed:
-        box(this, QMessageBox::Warning, QStringLiteral("保存文件出错"),
-            QStringLiteral("请检查路径是否正确或者规范")
+        box(this, QMessageBox::Warning, pick("Save failed", "保存文件出错"),
+            pick("Please check if the path is correct or standard.", "请检查路径是否正确或者规范")
                 + (detail.isEmpty() ? QString() : QStringLiteral("\n") + detail));
         return;
     case ProjectDocument::SaveError::WriteFailed:

@@ -38,6 +38,12 @@ public:
     virtual QMultiMap<QString, AddrIntRec> takeReadAddresses() { return {}; }
 };
 
+// The mark an error row of the compile's checks begins with.
+inline QString errorPrefix(bool english)
+{
+    return english ? QStringLiteral("error:") : QString::fromUtf8("错误：");
+}
+
 // What the compile reads of one script record of the project.
 struct CompileScript
 {

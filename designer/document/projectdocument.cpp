@@ -2,6 +2,7 @@
 
 #include "base/filewrite.h"
 #include "base/projectstream.h"
+#include "base/uilanguage.h"
 #include "editor/editorhost.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
@@ -250,22 +251,22 @@ bool ProjectDocument::limitsOk(SaveError& error, QString* detail) const
         return fail(SaveError::TooManyScripts, QString::number(m_records->scripts.size()));
     if (s->netLinks.size() > ProjectSettings::kMaxNetLinks)
         return fail(SaveError::TooManyRows,
-            QStringLiteral("network links %1/%2")
+            UiLanguage::pick("network links %1/%2", "网络连接 %1/%2")
                 .arg(s->netLinks.size())
                 .arg(ProjectSettings::kMaxNetLinks));
     if (s->initMacros.size() > ProjectSettings::kMaxInitMacros)
         return fail(SaveError::TooManyRows,
-            QStringLiteral("init macros %1/%2")
+            UiLanguage::pick("init macros %1/%2", "初始化宏 %1/%2")
                 .arg(s->initMacros.size())
                 .arg(ProjectSettings::kMaxInitMacros));
     if (s->globalMacros.size() > ProjectSettings::kMaxGlobalMacros)
         return fail(SaveError::TooManyRows,
-            QStringLiteral("global macros %1/%2")
+            UiLanguage::pick("global macros %1/%2", "全局宏 %1/%2")
                 .arg(s->globalMacros.size())
                 .arg(ProjectSettings::kMaxGlobalMacros));
     if (s->startImages.size() > ProjectSettings::kMaxStartImages)
         return fail(SaveError::TooManyRows,
-            QStringLiteral("start-up images %1/%2")
+            UiLanguage::pick("start-up images %1/%2", "启动画面 %1/%2")
                 .arg(s->startImages.size())
                 .arg(ProjectSettings::kMaxStartImages));
     return true;

@@ -296,7 +296,7 @@ void DisplayAddressUse::on_btnExport_clicked()
     FileWrite::Failure failure;
     if (!FileWrite::replace(FileWrite::Site::AddressCsv, path, exportBytes(), &failure)) {
         Prompter::warning(this,
-            (en ? QStringLiteral("Export Failed,Please close address.csv file!")
+            (en ? QStringLiteral("Export failed, please close the file address.csv!")
                 : tr("导出数据失败,请关闭address.csv文件！"))
                 + QLatin1Char('\n') + FileWrite::describe(failure),
             title);

@@ -600,7 +600,7 @@ void RecipePropertyDialog::accept()
         for (int i = 0; i < recipes.size(); ++i) {
             if (i != m_index && recipes.at(i).sRecipeName == name) {
                 Prompter::warning(
-                    this, pick("Recipe‘%1 have existed。", "配方‘%1’已经存在。").arg(name));
+                    this, pick("Recipe \"%1\" already exists.", "配方“%1”已经存在。").arg(name));
                 m_name->setFocus();
                 return;
             }

@@ -172,7 +172,7 @@ void MFBtnDlg::buildForm()
     groupBox_3->setTitle(ui("画面操作设置"));
     label(groupBox_3, "label_15", 20, 24, 81, 25, ui("操作类型："));
     // These two are wide enough for their longest English entries.
-    comboBox_operType = place<QComboBox>(groupBox_3, "comboBox_operType", 100, 22, 135, 25);
+    comboBox_operType = place<QComboBox>(groupBox_3, "comboBox_operType", 100, 22, 140, 25);
     ScreenOperationBlock::fillOperations(comboBox_operType, ui);
     label_16 = label(groupBox_3, "label_16", 20, 56, 81, 25, ui("名称："));
     comboBox_ScreenIndex = place<QComboBox>(groupBox_3, "comboBox_ScreenIndex", 100, 60, 131, 25);
@@ -195,7 +195,7 @@ void MFBtnDlg::buildForm()
     edit_operatingAddr_2->setText(QStringLiteral("LW0"));
     addressButton(groupBox_2, "btn_wordAddr", 232, 19, 21, 21);
     label(groupBox_2, "label_12", 20, 50, 78, 16, ui("数据类型："));
-    comboBox_dataType = place<QComboBox>(groupBox_2, "comboBox_dataType", 100, 50, 140, 20);
+    comboBox_dataType = place<QComboBox>(groupBox_2, "comboBox_dataType", 100, 50, 146, 20);
     fill(comboBox_dataType,
         ui({ "16位整数", "32位整数", "16位正整数", "32位正整数", "16位BCD码", "32位BCD码",
             "32位浮点数" }));
@@ -293,11 +293,11 @@ void MFBtnDlg::appendOperation(const MfBtnOperation& op)
     pushButton_del->setEnabled(m_operations.size() > 1);
 }
 
-bool MFBtnDlg::limitReached(const char* en)
+bool MFBtnDlg::limitReached()
 {
     if (m_operations.size() < MfBtnItem::kMaxOperations)
         return false;
-    about(this, en, "最多只能添加7个操作命令");
+    about(this, "At most seven operations can be added", "最多只能添加7个操作命令");
     return true;
 }
 
@@ -313,7 +313,7 @@ bool MFBtnDlg::hasOtherUserInput(int except) const
 
 void MFBtnDlg::on_pushButton_bit_clicked()
 {
-    if (limitReached("Don't over seven operation  command"))
+    if (limitReached())
         return;
     enableEditor(MfBtnOperation::Coil);
     MfBtnOperation op;
@@ -329,7 +329,7 @@ void MFBtnDlg::on_pushButton_bit_clicked()
 
 void MFBtnDlg::on_pushButton_pic_clicked()
 {
-    if (limitReached("Don't over seven operation cmd"))
+    if (limitReached())
         return;
     for (const MfBtnOperation& op : std::as_const(m_operations)) {
         if (op.kind == MfBtnOperation::Screen) {
@@ -355,7 +355,7 @@ void MFBtnDlg::on_pushButton_pic_clicked()
 
 void MFBtnDlg::on_pushButton_word_clicked()
 {
-    if (limitReached("Don't over seven operation cmd"))
+    if (limitReached())
         return;
     const int action = comboBox_operateType_2->currentIndex() + 1;
     if (action == 1 && hasOtherUserInput(-1)) {

@@ -90,7 +90,7 @@ private:
     void appendOperation(const MfBtnOperation& op);
     void updateRowText(int row);
     void enableEditor(int kind);
-    bool limitReached(const char* en);
+    bool limitReached();
     bool hasOtherUserInput(int except) const;
     // Tells that `value` did not fit the operation's data type and what
     // the operation took instead.

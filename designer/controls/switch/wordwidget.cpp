@@ -67,7 +67,7 @@ WordWidget::WordWidget(QWidget* parent)
     edit_operatingAddr = place<QLineEdit>(addr, "edit_operatingAddr", 90, 21, 121, 30);
     addressButton(addr, "btn_wordAddr", 211, 20, 30, 30);
     label(addr, "label_4", 290, 20, 81, 30, ui("数据类型："), true);
-    comboBox_dataType = place<QComboBox>(addr, "comboBox_dataType", 400, 20, 141, 30);
+    comboBox_dataType = place<QComboBox>(addr, "comboBox_dataType", 400, 20, 146, 30);
     fill(comboBox_dataType,
         ui({ "16位正整数", "32位正整数", "16位整数", "32位整数", "16位BCD码", "32位BCD码",
             "32位浮点数" }));

@@ -478,7 +478,7 @@ void TestProjectCommands::failedSaveKeepsProjectOpen()
     m_boxes.clear();
     w->closeProject(); // OK: save first
     QCOMPARE(m_boxes.size(), 2);
-    QCOMPARE(m_boxes[1].title, QString("保存文件出错"));
+    QCOMPARE(m_boxes[1].title, QString("Save failed"));
     QVERIFY(w->session().isOpen()); // still open, still unsaved
     QVERIFY(w->session().isModified());
     m_boxes.clear();

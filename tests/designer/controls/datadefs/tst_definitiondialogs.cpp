@@ -292,7 +292,7 @@ private slots:
         RecipePropertyDialog d(nullptr, &f.system.recipes[0], 0, f.project);
         child<QLineEdit>(&d, "sRecipeName")->setText("Other");
         d.accept();
-        QCOMPARE(f.boxes.takeFirst(), QString("Recipe‘Other have existed。"));
+        QCOMPARE(f.boxes.takeFirst(), QString("Recipe \"Other\" already exists."));
         child<QLineEdit>(&d, "sRecipeName")->setText("Mix");
         auto* table = child<QTableWidget>(&d, "RecipeDataTable");
         table->setCurrentCell(1, 1);
