@@ -76,6 +76,9 @@ public:
     // ---- editing state ------------------------------------------------------
     QVector<qreal> m_pressOffsets;
     bool m_mousePressed = false;
+    // The last press of another button than the left one ended a shape
+    // being clicked together; its release opens no menu.
+    bool m_pressEndedShape = false;
     QGraphicsItem* m_referenceItem = nullptr;
     QGraphicsItem* m_pressItem = nullptr;
     QPointF m_pressItemTopLeft;

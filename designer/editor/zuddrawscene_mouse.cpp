@@ -276,8 +276,14 @@ void ZudDrawScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
 
     ZudDrawTool* tool = ZudDrawTool::findTool(ZudDrawTool::s_drawMode);
+    const bool wasDrawing = ZudDrawTool::s_drawing != 0;
+    m_pressEndedShape = false;
     if (tool) {
         tool->mousePressEvent(this, event);
+        // The right click that ends a polygon, fold line or curve is that
+        // shape's last point, not a request for the menu.
+        m_pressEndedShape
+            = event->button() != Qt::LeftButton && wasDrawing && ZudDrawTool::s_drawing == 0;
         auto* select = dynamic_cast<ZudDrawSelectTool*>(tool);
         if (ZudDrawTool::s_drawMode == ZudDrawTool::kSelectMode && select
             && select->m_mode != ZudDrawSelectTool::kPressHandle
@@ -568,11 +574,16 @@ void ZudDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         const auto list = views();
         if (p.x() <= r.width() && p.y() <= r.height() && !list.isEmpty()
             && isMainView(list.first())) {
-            if (QGraphicsItem* item = itemAt(p, firstViewTransform(this)))
-                item->topLevelItem()->setSelected(true);
-            const QString start = bEnglishUi ? QStringLiteral("Start") : QStringLiteral("起始画面");
-            if (m_name != start)
-                showContextMenu();
+            const bool endedShape = m_pressEndedShape;
+            m_pressEndedShape = false;
+            if (!endedShape) {
+                if (QGraphicsItem* item = itemAt(p, firstViewTransform(this)))
+                    item->topLevelItem()->setSelected(true);
+                const QString start
+                    = bEnglishUi ? QStringLiteral("Start") : QStringLiteral("起始画面");
+                if (m_name != start)
+                    showContextMenu();
+            }
             endGesture();
             return;
         }

@@ -1,0 +1,257 @@
+#pragma once
+
+// The main window driven as a user drives it: every mouse, wheel and key
+// event goes to the top-level QWindow that holds the widget, in that
+// window's coordinates, so that its layouts, focus, shortcuts and mouse
+// tracking lie on the path. A point of a screen is given in scene
+// coordinates and reaches the window through the editing view and its
+// viewport. Menus that pop up on the way are noted and closed, so that a
+// menu opened by mistake fails a test instead of stopping it.
+#include "app/mainwindow.h"
+#include "app/mainwindowparts.h"
+#include "app/qnewprodlgex.h"
+#include "app/qnewprojectwizard.h"
+#include "base/prompter.h"
+#include "editor/mygraphicsview.h"
+#include "editor/zuddrawscene.h"
+#include "ui_qnewprodlgex.h"
+#include "ui_qnewprojectwizard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QWheelEvent>
+#include <QWindow>
+
+namespace WindowDriver {
+
+// The top-level window holding the widget, shown and exposed.
+inline QWindow* windowOf(const QWidget* widget)
+{
+    QWidget* top = widget ? widget->window() : nullptr;
+    return top ? top->windowHandle() : nullptr;
+}
+
+// A point of a widget in its top-level window's coordinates; the widget's
+// centre when no point is given.
+inline QPoint windowPoint(const QWidget* widget, QPoint local = QPoint(-1, -1))
+{
+    if (local == QPoint(-1, -1))
+        local = widget->rect().center();
+    return widget->mapTo(widget->window(), local);
+}
+
+// A click of the left button on the widget (its centre by default),
+// through its top-level window.
+inline void clickWidget(
+    const QWidget* widget, QPoint local = QPoint(-1, -1), Qt::MouseButton button = Qt::LeftButton)
+{
+    const QPoint at = windowPoint(widget, local);
+    QWindow* window = windowOf(widget);
+    QTest::mouseMove(window, at);
+    QTest::mouseClick(window, button, Qt::NoModifier, at);
+}
+
+// A dialog that a command runs modally, shown for the user instead: the
+// test's dialog handler calls this and then clicks through the dialog's
+// own window.
+inline bool showDialog(QWidget& dialog)
+{
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitForWindowExposed(&dialog);
+}
+
+// Text typed into a field as a user types it: a click into the field, the
+// old text selected with Ctrl+A and replaced by the keys.
+inline void typeInto(QLineEdit* field, const QString& text)
+{
+    clickWidget(field);
+    QWindow* window = windowOf(field);
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+class Driver
+{
+public:
+    explicit Driver(MainWindow& window)
+        : m_window(window)
+    {
+        // A menu opened by a click is noted and closed: its exec() would wait
+        // for a person.
+        m_popupWatch.setInterval(10);
+        QObject::connect(&m_popupWatch, &QTimer::timeout, &m_popupWatch, [this] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                ++m_menusShown;
+                menu->close();
+            }
+        });
+        m_popupWatch.start();
+    }
+
+    MainWindow& main() const { return m_window; }
+    QWindow* window() const { return m_window.windowHandle(); }
+    myGraphicsView* view() const { return m_window.parts().mainView; }
+    // Menus that popped up since the driver was made or last asked.
+    int takeMenusShown()
+    {
+        QCoreApplication::processEvents();
+        const int n = m_menusShown;
+        m_menusShown = 0;
+        return n;
+    }
+
+    // Shows the window at a size that holds every tool bar and waits until
+    // it is active, so that its keys and shortcuts work.
+    bool show(QSize size = QSize(1400, 900))
+    {
+        m_window.resize(size);
+        m_window.show();
+        m_window.activateWindow();
+        return QTest::qWaitForWindowActive(&m_window);
+    }
+
+    // ---- points ------------------------------------------------------------
+    // The window point of a scene point of the screen in the editing view.
+    QPoint atScene(QPointF scenePoint) const
+    {
+        const QPoint inViewport = view()->mapFromScene(scenePoint);
+        return view()->viewport()->mapTo(&m_window, inViewport);
+    }
+    // The scene point under a window point.
+    QPointF sceneAt(QPoint windowPoint) const
+    {
+        return view()->mapToScene(view()->viewport()->mapFrom(&m_window, windowPoint));
+    }
+
+    // ---- mouse and keys through the window -----------------------------------
+    // A move with no button held, or with the buttons pressed by press().
+    void move(QPoint at) { QTest::mouseMove(window(), at); }
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton,
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mousePress(window(), button, modifiers, at);
+    }
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton,
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseRelease(window(), button, modifiers, at);
+    }
+    // Moves there with no button held, then presses and releases.
+    void click(QPoint at, Qt::MouseButton button = Qt::LeftButton,
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        move(at);
+        QTest::mouseClick(window(), button, modifiers, at);
+    }
+    // Plain moves in even steps from one point to another, the last on `to`.
+    void glide(QPoint from, QPoint to, int steps = 5)
+    {
+        for (int i = 1; i <= steps; ++i)
+            move(from + (to - from) * i / steps);
+    }
+    // Press at `from`, moves in steps with the button held, release at `to`.
+    // The editor takes a hold of the button as a click for a moment after
+    // the press; the moves start when it takes them as a drag.
+    void drag(QPoint from, QPoint to, int steps = 6, Qt::MouseButton button = Qt::LeftButton,
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        move(from);
+        press(from, button, modifiers);
+        if (!waitForDragToCount())
+            qWarning("the editor still takes the press as a click");
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(window(), from + (to - from) * i / steps);
+        release(to, button, modifiers);
+    }
+    bool waitForDragToCount() const
+    {
+        ZudDrawScene* scene = m_window.currentScene();
+        return !scene || !scene->m_pressTimer
+            || QTest::qWaitFor([scene] { return !scene->m_pressTimer->isActive(); });
+    }
+    // A key typed into whatever widget of the window has the focus.
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window(), key, modifiers);
+    }
+    // One notch of the wheel (120 up, -120 down) at a window point, as the
+    // platform hands it to the window.
+    void wheel(QPoint at, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        move(at);
+        QWheelEvent event(QPointF(at), QPointF(window()->mapToGlobal(at)), QPoint(),
+            QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window(), &event);
+    }
+
+    // ---- the window's own widgets ----------------------------------------------
+    // The button that shows the action on one of the window's tool bars.
+    QWidget* toolButton(const QAction* action) const
+    {
+        const auto bars = m_window.findChildren<QToolBar*>();
+        for (QToolBar* bar : bars) {
+            QWidget* button = bar->widgetForAction(const_cast<QAction*>(action));
+            if (button && button->isVisible())
+                return button;
+        }
+        return nullptr;
+    }
+    // A click on the action's tool bar button; false when no bar shows it.
+    bool clickTool(const QAction* action)
+    {
+        QWidget* button = toolButton(action);
+        if (!button)
+            return false;
+        clickWidget(button);
+        return true;
+    }
+
+    // What the editing view shows now.
+    QImage grabView() const
+    {
+        QCoreApplication::processEvents();
+        return view()->viewport()->grab().toImage();
+    }
+
+private:
+    MainWindow& m_window;
+    QTimer m_popupWatch;
+    int m_menusShown = 0;
+};
+
+// File, New as a user makes a project: the tool bar's New button, the
+// project's name typed, its folder chosen with Browse, Next, Next, Done,
+// each through the dialog's window. The panel model is the one the page
+// offers first (the remembered one). True when a screen is then shown.
+inline bool newProject(Driver& driver, const QString& folder, const QString& name)
+{
+    QAction* action = driver.main().findChild<QAction*>(QStringLiteral("action_new_pro"));
+    QNewProjectWizard::setFolderChooser([folder](QWidget*) { return folder; });
+    Prompter::setDialogHandler([name](QDialog& d) {
+        auto* dialog = qobject_cast<qNewProDlgEx*>(&d);
+        if (!dialog || !showDialog(d))
+            return int(QDialog::Rejected);
+        d.setResult(QDialog::Rejected);
+        const Ui::QNewProjectWizard* page = dialog->projectPage()->form();
+        typeInto(page->newprojectwizard_name, name);
+        clickWidget(page->newpro_pushButton);
+        clickWidget(dialog->form()->pushButton_Next);
+        clickWidget(dialog->form()->pushButton_Next);
+        clickWidget(dialog->form()->pushButton_Done);
+        return d.result();
+    });
+    const bool clicked = action && driver.clickTool(action);
+    Prompter::setDialogHandler(nullptr);
+    QNewProjectWizard::setFolderChooser(nullptr);
+    return clicked && driver.main().currentScene() && driver.view();
+}
+
+} // namespace WindowDriver
