@@ -318,9 +318,21 @@ bool lockedShown(ZudDrawScene* scene, QGraphicsItem* item)
     return true;
 }
 
-// x (horizontal) or y of the one selected item from its field.
-void moveFromField(MainWindow* w, const QLineEdit* edit, bool horizontal)
+// Whether the user typed into the field since it last showed an item: a
+// field that only loses the focus ends its editing too, and must then
+// change nothing.
+bool typedInto(QLineEdit* edit)
 {
+    const bool typed = edit->isModified();
+    edit->setModified(false);
+    return typed;
+}
+
+// x (horizontal) or y of the one selected item from its field.
+void moveFromField(MainWindow* w, QLineEdit* edit, bool horizontal)
+{
+    if (!typedInto(edit))
+        return;
     const double typed = fieldValue(edit);
     ZudDrawScene* scene = w->currentScene();
     QGraphicsItem* item = soleSelected(scene);
@@ -354,8 +366,10 @@ void moveFromField(MainWindow* w, const QLineEdit* edit, bool horizontal)
 }
 
 // Width (horizontal) or height of the one selected item from its field.
-void resizeFromField(MainWindow* w, const QLineEdit* edit, bool horizontal)
+void resizeFromField(MainWindow* w, QLineEdit* edit, bool horizontal)
 {
+    if (!typedInto(edit))
+        return;
     const double typed = fieldValue(edit);
     ZudDrawScene* scene = w->currentScene();
     QGraphicsItem* item = soleSelected(scene);
@@ -401,8 +415,13 @@ void MainWindow::changeItem_h()
 
 void MainWindow::OnSingleClickItem()
 {
+    followSelection(currentScene());
+}
+
+void MainWindow::followSelection(ZudDrawScene* scene)
+{
     m_parts.bSelectionFieldsIdle = 0;
-    QGraphicsItem* item = soleSelected(currentScene());
+    QGraphicsItem* item = soleSelected(scene);
     const QList<QLineEdit*> fields = { m_parts.xEdit, m_parts.yEdit, m_parts.wEdit, m_parts.hEdit };
     if (item) {
         ui->action_copym->setEnabled(true);

@@ -3,6 +3,7 @@
 // scene, a tool or a handler. The rows come from the window's own lists: the
 // drawing tools from the tool bar that shows them.
 #include "../shared/windowdriver.h"
+#include "app/scenedialogs.h"
 #include "app/startup.h"
 #include "base/prompter.h"
 #include "editor/zuddrawscene.h"
@@ -19,6 +20,8 @@
 #include <QGraphicsPathItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -190,6 +193,11 @@ private slots:
     void drawToolsAsAUserDraws_data();
     void drawToolsAsAUserDraws();
 
+    void screenTabsAboveTheView();
+    void statusFieldsFollowTheScreenAndTheSelection();
+    void zoomAcrossCloseAndReopen_data();
+    void zoomAcrossCloseAndReopen();
+
 private:
     // One shape drawn with the tool by the gesture, checked, undone, redone,
     // saved and shown on the panel.
@@ -198,6 +206,18 @@ private:
     bool openWindow();
     // Another new project in the window.
     bool newProject();
+    // A rectangle dragged on the current screen with the draw tool bar's
+    // rectangle tool; the new shape.
+    QGraphicsItem* dragRectangle(QPointF from, QPointF to);
+    // A screen added with the standard tool bar's New Screen button and
+    // the dialog's OK; it is then current.
+    bool addScreen();
+    // A click on the screen tab of that index.
+    void clickScreenTab(int index);
+    // File, Save with Ctrl+S, then File, Close from the menu.
+    QString saveAndClose();
+    // The project opened again with the Open button of the standard tool bar.
+    bool reopen(const QString& path);
 
     QTemporaryDir m_caseHome;
     std::unique_ptr<QTemporaryDir> m_home;
@@ -254,6 +274,54 @@ bool TestWindowWalk::newProject()
     // A project of its own name: File, New refuses one whose file exists.
     return WindowDriver::newProject(
         *m_driver, m_home->path() + "/", QStringLiteral("Walk%1").arg(++m_projects));
+}
+
+QGraphicsItem* TestWindowWalk::dragRectangle(QPointF from, QPointF to)
+{
+    Driver& d = *m_driver;
+    ZudDrawScene* scene = m_window->currentScene();
+    const int before = int(scene->topLevelItems().size());
+    if (!d.clickTool(m_window->form().action_rect))
+        return nullptr;
+    d.drag(d.atScene(from), d.atScene(to));
+    const QList<QGraphicsItem*> items = scene->topLevelItems();
+    return items.size() == before + 1 ? items.first() : nullptr;
+}
+
+bool TestWindowWalk::addScreen()
+{
+    const int before = int(m_window->session().scenes().size());
+    Prompter::setDialogHandler([](QDialog& d) {
+        auto* dialog = qobject_cast<QTreeCtrlNewScreenDlg*>(&d);
+        return dialog ? WindowDriver::pressInDialog(d, dialog->okButton) : int(QDialog::Rejected);
+    });
+    const bool clicked = m_driver->clickTool(m_window->form().action_new_screen);
+    Prompter::setDialogHandler(nullptr);
+    return clicked && m_window->session().scenes().size() == before + 1;
+}
+
+void TestWindowWalk::clickScreenTab(int index)
+{
+    QTabBar* bar = m_window->parts().screenTabs->tabBar();
+    WindowDriver::clickWidget(bar, bar->tabRect(index).center());
+}
+
+QString TestWindowWalk::saveAndClose()
+{
+    m_driver->key(Qt::Key_S, Qt::ControlModifier);
+    const QString path = ControlWindow::projectFileIn(m_home->path());
+    if (!m_driver->chooseMenuEntry(m_window->form().menu_F, m_window->form().action_close))
+        return QString();
+    return path;
+}
+
+bool TestWindowWalk::reopen(const QString& path)
+{
+    Prompter::setOpenFileHandler(
+        [path](const QString&, const QString&, const QString&) { return path; });
+    const bool clicked = m_driver->clickTool(m_window->form().action_open_pro);
+    Prompter::setOpenFileHandler(nullptr);
+    return clicked && m_window->currentScene();
 }
 
 void TestWindowWalk::drawToolsAsAUserDraws_data()
@@ -453,6 +521,206 @@ void TestWindowWalk::drawOnce(QAction* action, int mode, Gesture g)
     const PanelPicture::Difference diff = PanelPicture::compare(designer, panel, place);
     QVERIFY2(PanelPicture::disagreement(diff, {}).isEmpty(),
         qPrintable(PanelPicture::disagreement(diff, {})));
+}
+
+// The row of screen tabs stands above the view, one tab per screen, and a
+// click on a tab shows its screen; an Open cancelled in its file dialog
+// leaves the tabs as they were.
+void TestWindowWalk::screenTabsAboveTheView()
+{
+    QVERIFY(openWindow());
+    MainWindow& w = *m_window;
+    QVERIFY(addScreen());
+    const QVector<ZudDrawScene*>& scenes = w.session().scenes();
+    QCOMPARE(scenes.size(), 2);
+    QTabWidget* tabs = w.parts().screenTabs;
+    QTabBar* bar = tabs->tabBar();
+    QVERIFY2(bar->isVisible(), "the row of screen tabs is not shown");
+    QCOMPARE(bar->count(), 2);
+    const QRect viewArea(m_driver->view()->mapTo(&w, QPoint(0, 0)), m_driver->view()->size());
+    for (int i = 0; i < bar->count(); ++i) {
+        QCOMPARE(bar->tabText(i), scenes.at(i)->m_name);
+        const QRect tab(bar->mapTo(&w, bar->tabRect(i).topLeft()), bar->tabRect(i).size());
+        QVERIFY2(w.rect().contains(tab), "a tab lies outside the window");
+        QVERIFY2(tab.bottom() <= viewArea.top(), "a tab lies over the view");
+        // The tab is drawn: its name's pixels are not all of one colour.
+        const QImage shot = w.grab(tab).toImage();
+        bool varied = false;
+        for (int y = 0; y < shot.height() && !varied; ++y)
+            for (int x = 0; x < shot.width() && !varied; ++x)
+                varied = shot.pixel(x, y) != shot.pixel(0, 0);
+        QVERIFY2(varied, "the tab shows nothing");
+    }
+    for (int i : { 0, 1, 0 }) {
+        clickScreenTab(i);
+        QCOMPARE(w.currentScene(), scenes.at(i));
+        QCOMPARE(m_driver->view()->scene(), scenes.at(i));
+        QCOMPARE(w.parts().screenCombo->currentIndex(), i);
+    }
+
+    Prompter::setOpenFileHandler(
+        [](const QString&, const QString&, const QString&) { return QString(); });
+    QVERIFY(m_driver->clickTool(w.form().action_open_pro));
+    Prompter::setOpenFileHandler(nullptr);
+    QCOMPARE(bar->count(), 2);
+    QCOMPARE(tabs->currentIndex(), 0);
+}
+
+// The status bar's Left, Top, Width and Height fields show the selected
+// item of the current screen: after a screen change, a selection change
+// and a project closed and opened again. Leaving a field without typing
+// changes nothing; a value typed and ended with Return moves the item by
+// one undo step.
+void TestWindowWalk::statusFieldsFollowTheScreenAndTheSelection()
+{
+    QVERIFY(openWindow());
+    Driver& d = *m_driver;
+    MainWindow& w = *m_window;
+    const MainWindowParts& parts = w.parts();
+    auto fields = [&parts] {
+        return QStringList { parts.xEdit->text(), parts.yEdit->text(), parts.wEdit->text(),
+            parts.hEdit->text() };
+    };
+    auto shown = [](const QRectF& r) {
+        return QStringList { QString::number(r.left(), 'f', 1), QString::number(r.top(), 'f', 1),
+            QString::number(r.width(), 'f', 1), QString::number(r.height(), 'f', 1) };
+    };
+    auto frameOf = [](QGraphicsItem* item) { return outlineOf(item).frame; };
+
+    QGraphicsItem* first = dragRectangle(QPointF(123, 77), QPointF(331, 205));
+    QVERIFY(first);
+    QCOMPARE(fields(), shown(frameOf(first)));
+    QVERIFY(addScreen());
+    QCOMPARE(w.currentScene(), w.session().scenes().at(1));
+    QVERIFY2(fields() == QStringList({ "", "", "", "" }),
+        qPrintable("a new screen shows the last one's selection: " + fields().join(", ")));
+    QGraphicsItem* second = dragRectangle(QPointF(417, 263), QPointF(529, 351));
+    QVERIFY(second);
+    const QRectF secondFrame = frameOf(second);
+    QCOMPARE(fields(), shown(secondFrame));
+
+    // The first screen's rectangle is still selected there.
+    clickScreenTab(0);
+    QCOMPARE(fields(), shown(frameOf(first)));
+    d.click(d.atScene(QPointF(227, 141)));
+    QCOMPARE(fields(), shown(frameOf(first)));
+    // Back on the second screen, its own rectangle shows; selected again
+    // by a click, it shows again; leaving the fields without typing, by a
+    // click elsewhere or by Tab, moves nothing.
+    clickScreenTab(1);
+    QCOMPARE(fields(), shown(secondFrame));
+    d.click(d.atScene(QPointF(701, 419)));
+    d.click(d.atScene(QPointF(473, 307)));
+    QCOMPARE(fields(), shown(secondFrame));
+    const int steps = w.editor().undoStack()->count();
+    for (QLineEdit* field : { parts.xEdit, parts.yEdit, parts.wEdit, parts.hEdit })
+        WindowDriver::clickWidget(field);
+    d.click(d.atScene(QPointF(473, 307)));
+    for (QLineEdit* field : { parts.xEdit, parts.yEdit, parts.wEdit, parts.hEdit }) {
+        WindowDriver::clickWidget(field);
+        d.key(Qt::Key_Tab);
+    }
+    QCOMPARE(frameOf(second), secondFrame);
+    QCOMPARE(w.editor().undoStack()->count(), steps);
+    QCOMPARE(fields(), shown(secondFrame));
+
+    // A click on empty canvas: nothing selected, nothing shown.
+    d.click(d.atScene(QPointF(701, 419)));
+    QCOMPARE(fields(), QStringList({ "", "", "", "" }));
+    QVERIFY(!parts.xEdit->isEnabled());
+    // A value typed with Return: one move, which Ctrl+Z takes back.
+    d.click(d.atScene(QPointF(473, 307)));
+    WindowDriver::typeInto(parts.xEdit, QStringLiteral("213"));
+    d.key(Qt::Key_Return);
+    QCOMPARE(frameOf(second).left(), 213.0);
+    QCOMPARE(w.editor().undoStack()->count(), steps + 1);
+    QCOMPARE(fields().first(), QStringLiteral("213.0"));
+    d.click(d.atScene(QPointF(701, 419)));
+    d.key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(frameOf(second), secondFrame);
+
+    // A group that stands partly outside the screen keeps its size when
+    // the fields only lose the focus.
+    QVERIFY(dragRectangle(QPointF(701, 301), QPointF(857, 379)));
+    d.key(Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(w.currentScene()->selectedItems().size(), 2);
+    QVERIFY(d.clickTool(w.form().action_group));
+    QCOMPARE(w.currentScene()->selectedItems().size(), 1);
+    QGraphicsItem* group = w.currentScene()->selectedItems().first();
+    const QRectF grouped = group->sceneBoundingRect();
+    QVERIFY(grouped.right() > w.currentScene()->sceneRect().width());
+    const int groupSteps = w.editor().undoStack()->count();
+    for (QLineEdit* field : { parts.xEdit, parts.yEdit, parts.wEdit, parts.hEdit }) {
+        WindowDriver::clickWidget(field);
+        d.key(Qt::Key_Tab);
+    }
+    QCOMPARE(group->sceneBoundingRect(), grouped);
+    QCOMPARE(w.editor().undoStack()->count(), groupSteps);
+
+    // Closed and opened again: nothing selected, nothing shown, until a
+    // click selects an item of the shown screen.
+    d.click(d.atScene(QPointF(473, 307)));
+    const QString path = saveAndClose();
+    QVERIFY(!path.isEmpty());
+    QVERIFY(!w.session().isOpen());
+    QCOMPARE(fields(), QStringList({ "", "", "", "" }));
+    QVERIFY(reopen(path));
+    QCOMPARE(fields(), QStringList({ "", "", "", "" }));
+    ZudDrawScene* reopened = w.currentScene();
+    d.click(d.atScene(QPointF(227, 141)));
+    QCOMPARE(reopened->selectedItems().size(), 1);
+    QCOMPARE(fields(), shown(frameOf(reopened->selectedItems().first())));
+}
+
+void TestWindowWalk::zoomAcrossCloseAndReopen_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("saved project") << false;
+    QTest::newRow("changed project, not saved") << true;
+}
+
+// Ctrl with the wheel over the screen and the zoom buttons step the view
+// by a quarter; a project closed and opened again starts at the natural
+// size, and the steps go on from there.
+void TestWindowWalk::zoomAcrossCloseAndReopen()
+{
+    QFETCH(bool, changed);
+    QVERIFY(openWindow());
+    Driver& d = *m_driver;
+    MainWindow& w = *m_window;
+    // What the view shows: the screen's far corner lies at the zoom's share
+    // of its size.
+    auto zoom = [&d] {
+        const QPoint corner = d.view()->mapFromScene(QPointF(800, 480));
+        return QPointF(corner.x() / 8.0, corner.y() / 4.8);
+    };
+    const QPoint over = d.atScene(QPointF(347, 211));
+    QCOMPARE(zoom(), QPointF(100, 100));
+    d.wheel(over, -120, Qt::ControlModifier);
+    d.wheel(d.atScene(QPointF(347, 211)), -120, Qt::ControlModifier);
+    QCOMPARE(zoom(), QPointF(50, 50));
+    QVERIFY(d.clickTool(w.form().action_zoonbig));
+    QCOMPARE(zoom(), QPointF(75, 75));
+    QVERIFY(d.clickTool(w.form().action_zoonsmall));
+    QCOMPARE(zoom(), QPointF(50, 50));
+
+    QVERIFY(dragRectangle(QPointF(131, 79), QPointF(263, 157)));
+    d.key(Qt::Key_S, Qt::ControlModifier);
+    const QString path = ControlWindow::projectFileIn(m_home->path());
+    QVERIFY(!path.isEmpty());
+    if (changed)
+        QVERIFY(dragRectangle(QPointF(61, 43), QPointF(97, 87)));
+    // Asked whether to save, the box handler answers No.
+    QVERIFY(d.chooseMenuEntry(w.form().menu_F, w.form().action_close));
+    QVERIFY(!w.session().isOpen());
+    QVERIFY(reopen(path));
+    QCOMPARE(zoom(), QPointF(100, 100));
+    d.wheel(d.atScene(QPointF(347, 211)), 120, Qt::ControlModifier);
+    QCOMPARE(zoom(), QPointF(125, 125));
+    QVERIFY(d.clickTool(w.form().action_zoonsmall));
+    QCOMPARE(zoom(), QPointF(100, 100));
+    QVERIFY(d.clickTool(w.form().action_zoonsmall));
+    QCOMPARE(zoom(), QPointF(75, 75));
 }
 
 QTEST_MAIN(TestWindowWalk)

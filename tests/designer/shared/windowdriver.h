@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +68,17 @@ inline bool showDialog(QWidget& dialog)
     return QTest::qWaitForWindowExposed(&dialog);
 }
 
+// A click on the button of a dialog that the test's handler holds: the
+// dialog is shown, the button clicked through its window; the dialog's result.
+inline int pressInDialog(QDialog& dialog, QAbstractButton* button)
+{
+    dialog.setResult(QDialog::Rejected);
+    if (!button || !showDialog(dialog))
+        return dialog.result();
+    clickWidget(button);
+    return dialog.result();
+}
+
 // Text typed into a field as a user types it: a click into the field, the
 // old text selected with Ctrl+A and replaced by the keys.
 inline void typeInto(QLineEdit* field, const QString& text)
@@ -88,7 +100,8 @@ public:
         // for a person.
         m_popupWatch.setInterval(10);
         QObject::connect(&m_popupWatch, &QTimer::timeout, &m_popupWatch, [this] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu && menu != m_chosenMenu) {
                 ++m_menusShown;
                 menu->close();
             }
@@ -192,6 +205,25 @@ public:
         QCoreApplication::sendEvent(window(), &event);
     }
 
+    // An entry of a menu of the menu bar, as a user picks it: a click on the
+    // menu's title, then a click on the entry in the menu's own window.
+    bool chooseMenuEntry(QMenu* menu, QAction* entry)
+    {
+        QMenuBar* bar = m_window.menuBar();
+        if (!menu || !entry || !bar)
+            return false;
+        m_chosenMenu = menu;
+        clickWidget(bar, bar->actionGeometry(menu->menuAction()).center());
+        const bool shown = QTest::qWaitForWindowExposed(menu) && entry->isEnabled()
+            && menu->actionGeometry(entry).isValid();
+        if (shown)
+            clickWidget(menu, menu->actionGeometry(entry).center());
+        else
+            menu->close();
+        m_chosenMenu = nullptr;
+        return shown;
+    }
+
     // ---- the window's own widgets ----------------------------------------------
     // The button that shows the action on one of the window's tool bars.
     QWidget* toolButton(const QAction* action) const
@@ -225,6 +257,7 @@ private:
     MainWindow& m_window;
     QTimer m_popupWatch;
     int m_menusShown = 0;
+    QPointer<QMenu> m_chosenMenu;
 };
 
 // File, New as a user makes a project: the tool bar's New button, the
