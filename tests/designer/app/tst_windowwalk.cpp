@@ -3,26 +3,44 @@
 // scene, a tool or a handler. The rows come from the window's own lists: the
 // drawing tools from the tool bar that shows them.
 #include "../shared/windowdriver.h"
+#include "app/controlpalette.h"
 #include "app/scenedialogs.h"
 #include "app/startup.h"
 #include "base/prompter.h"
+#include "controls/datadisplay/qvaluebasedlg.h"
+#include "controls/datadisplay/qvaluedlg.h"
+#include "controls/gif/gifdlg.h"
+#include "controls/picture/imageshowdlg.h"
+#include "editor/controlpreviewdialog.h"
+#include "editor/projectgraphdlg.h"
 #include "editor/zuddrawscene.h"
 #include "editor/zuddrawtool.h"
+#include "items/controlkind.h"
+#include "items/itemids.h"
 #include "items/qarcitem.h"
+#include "items/qitemgroup.h"
 #include "items/qroundedrect.h"
+#include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
+#include "shared/libraryhost_fixture.h"
 #include "shared/panelpicture_fixture.h"
 #include "ui_mainwindow.h"
 
 #include <rt_testapi.h>
 
+#include <QDialogButtonBox>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
 #include <memory>
@@ -180,6 +198,100 @@ const ToolGestures* gesturesOf(int mode)
     return nullptr;
 }
 
+// ---- what a user gives the dialogs that making a control opens -----------------
+
+// The project data the create commands of some kinds ask for, and the
+// project's picture library: a PNG, then a GIF of three frames.
+void addProjectData(MainWindow& w)
+{
+    SystemParameters& sys = *w.session().systemParameters();
+    ControlWindow::addBitAlarm(sys, QStringLiteral("Pump halted"));
+    ControlWindow::addRecipe(sys, QStringLiteral("10"));
+    ControlWindow::addDataLog(sys, 5);
+    PicLibInfo png;
+    png.sName = QStringLiteral("png1111111111111");
+    png.sType = QStringLiteral("PNG");
+    png.sFileName = QStringLiteral("lamp.png");
+    png.nWidth = 32;
+    png.nHeight = 24;
+    png.data = LibraryHost::png({ 32, 24 }, QColor(200, 60, 20));
+    PicLibInfo gif;
+    gif.sName = QStringLiteral("gif1111111111111");
+    gif.sType = QStringLiteral("GIF");
+    gif.sFileName = QStringLiteral("run.gif");
+    gif.nWidth = 16;
+    gif.nHeight = 12;
+    gif.data = LibraryHost::frames({ 16, 12 }, { Qt::red, Qt::green, Qt::blue });
+    for (const PicLibInfo& p : { png, gif })
+        ControlWindow::addLibraryPicture(&w, p);
+}
+
+// A cell of a table clicked through its window.
+void clickCell(QTableWidget* table, int row, int column)
+{
+    const QModelIndex cell = table->model()->index(row, column);
+    if (!WindowDriver::bringIntoSight(table->viewport(), table->visualRect(cell)))
+        table->scrollTo(cell);
+    WindowDriver::clickInSight(table->viewport(), table->visualRect(cell));
+}
+
+// The type of the picture the library window is to give.
+QString g_pictureType;
+
+// A dialog answered as a new user answers it, every click through the
+// dialog's own window: the picture library takes a picture of
+// g_pictureType; a control's dialog gets the choices its kind needs (the
+// data display's text and date forms, a picture for the picture and GIF
+// displays), then OK.
+int answerAsAUser(QDialog& d, int code)
+{
+    if (auto* picker = qobject_cast<ProjectGraphDlg*>(&d)) {
+        d.setResult(QDialog::Rejected);
+        if (!WindowDriver::showDialog(d))
+            return d.result();
+        const QVector<PicLibInfo>& pictures = picker->pictures();
+        for (int i = 0; i < pictures.size(); ++i) {
+            if (pictures.at(i).sType == g_pictureType) {
+                clickCell(
+                    picker->table(), i / ProjectGraphDlg::kColumns, i % ProjectGraphDlg::kColumns);
+                break;
+            }
+        }
+        return WindowDriver::pressInDialog(d, picker->buttonBox()->button(QDialogButtonBox::Ok));
+    }
+    auto* control = qobject_cast<ControlPreviewDialog*>(&d);
+    if (!control || !WindowDriver::showDialog(d))
+        return int(QDialog::Rejected);
+    if (auto* values = qobject_cast<QValueDlg*>(control)) {
+        if (code == ItemIds::KindDataDisplayText)
+            WindowDriver::clickInSight(values->basePage()->m_asciiInputBtn);
+        else if (code == ItemIds::KindDataDisplayTime)
+            WindowDriver::clickInSight(values->basePage()->m_timeInputBtn);
+    } else if (auto* picture = qobject_cast<QImageShowDlg*>(control)) {
+        g_pictureType = QStringLiteral("PNG");
+        clickCell(picture->table, 0, 0);
+        WindowDriver::clickInSight(picture->libraryButton);
+    } else if (auto* gif = qobject_cast<QStaticPictureDlg*>(control)) {
+        g_pictureType = QStringLiteral("GIF");
+        WindowDriver::clickInSight(gif->pathButton);
+    }
+    QAbstractButton* ok = control->accept ? static_cast<QAbstractButton*>(control->accept)
+        : control->buttonBox              ? control->buttonBox->button(QDialogButtonBox::Ok)
+                                          : nullptr;
+    return WindowDriver::pressInDialog(d, ok);
+}
+
+// The top-level items of a scene that were not there before.
+QList<QGraphicsItem*> newItems(ZudDrawScene* scene, const QList<QGraphicsItem*>& before)
+{
+    QList<QGraphicsItem*> added;
+    const auto items = scene->topLevelItems();
+    for (QGraphicsItem* item : items)
+        if (!before.contains(item))
+            added << item;
+    return added;
+}
+
 } // namespace
 
 class TestWindowWalk : public QObject
@@ -193,6 +305,10 @@ private slots:
     void drawToolsAsAUserDraws_data();
     void drawToolsAsAUserDraws();
 
+    void paletteEntriesPlaceTheirControls_data();
+    void paletteEntriesPlaceTheirControls();
+    void controlToolBarButtonsComeBackUp_data();
+    void controlToolBarButtonsComeBackUp();
     void screenTabsAboveTheView();
     void statusFieldsFollowTheScreenAndTheSelection();
     void zoomAcrossCloseAndReopen_data();
@@ -206,6 +322,10 @@ private:
     bool openWindow();
     // Another new project in the window.
     bool newProject();
+    // A control of the kind made with its palette button (or its caption):
+    // the dialog answered as a user, then placed by a click at `from` or a
+    // drag to `to`. The new control.
+    QGraphicsItem* placeFromPalette(int code, bool byCaption, QPoint from, QPoint to);
     // A rectangle dragged on the current screen with the draw tool bar's
     // rectangle tool; the new shape.
     QGraphicsItem* dragRectangle(QPointF from, QPointF to);
@@ -274,6 +394,39 @@ bool TestWindowWalk::newProject()
     // A project of its own name: File, New refuses one whose file exists.
     return WindowDriver::newProject(
         *m_driver, m_home->path() + "/", QStringLiteral("Walk%1").arg(++m_projects));
+}
+
+QGraphicsItem* TestWindowWalk::placeFromPalette(int code, bool byCaption, QPoint from, QPoint to)
+{
+    Driver& d = *m_driver;
+    MainWindow& w = *m_window;
+    ZudDrawScene* scene = w.currentScene();
+    QWidget* target = byCaption ? static_cast<QWidget*>(w.controlPalette().caption(code))
+                                : w.controlPalette().button(code);
+    if (!target || !WindowDriver::bringIntoSight(target)) {
+        qWarning("the palette shows no %s of the kind", byCaption ? "caption" : "button");
+        return nullptr;
+    }
+    const QList<QGraphicsItem*> before = scene->topLevelItems();
+    int dialogs = 0;
+    Prompter::setDialogHandler([&dialogs, code](QDialog& dialog) {
+        ++dialogs;
+        return answerAsAUser(dialog, code);
+    });
+    WindowDriver::clickWidget(target);
+    Prompter::setDialogHandler(nullptr);
+    if (dialogs == 0 || ZudDrawTool::s_drawMode != ZudDrawTool::kPlaceMode) {
+        qWarning("no dialog opened, or no control waits for its place (%d dialogs; %s)", dialogs,
+            qPrintable(m_boxes.join("; ")));
+        return nullptr;
+    }
+    d.glide(WindowDriver::windowPoint(target), from, 7);
+    if (from == to)
+        d.click(from);
+    else
+        d.drag(from, to);
+    const QList<QGraphicsItem*> added = newItems(scene, before);
+    return added.size() == 1 ? added.first() : nullptr;
 }
 
 QGraphicsItem* TestWindowWalk::dragRectangle(QPointF from, QPointF to)
@@ -521,6 +674,112 @@ void TestWindowWalk::drawOnce(QAction* action, int mode, Gesture g)
     const PanelPicture::Difference diff = PanelPicture::compare(designer, panel, place);
     QVERIFY2(PanelPicture::disagreement(diff, {}).isEmpty(),
         qPrintable(PanelPicture::disagreement(diff, {})));
+}
+
+void TestWindowWalk::paletteEntriesPlaceTheirControls_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("byCaption");
+    QTest::addColumn<bool>("byDrag");
+    int kinds = 0;
+    const QList<int> codes = ControlKinds::codes();
+    for (int code : codes) {
+        const ControlKind* kind = ControlKinds::find(code);
+        if (!kind || !kind->palette.buttonName)
+            continue;
+        ++kinds;
+        for (bool caption : { false, true })
+            for (bool drag : { false, true })
+                QTest::addRow("%d %s, %s, %s", code, kind->palette.buttonName,
+                    caption ? "caption" : "icon", drag ? "drag" : "click")
+                    << code << caption << drag;
+    }
+    QVERIFY(kinds > 20);
+}
+
+// Every entry of the control palette, by its icon and by its caption: its
+// property dialog opens and its OK is pressed, then a click places the
+// control at its default size with its top-left on the click, a drag in
+// the rectangle dragged; the canvas shows it there.
+void TestWindowWalk::paletteEntriesPlaceTheirControls()
+{
+    QFETCH(int, code);
+    QFETCH(bool, byCaption);
+    QFETCH(bool, byDrag);
+    QVERIFY(openWindow());
+    Driver& d = *m_driver;
+    MainWindow& w = *m_window;
+    addProjectData(w);
+    const QPoint from = d.atScene(QPointF(143, 97));
+    const QPoint to = byDrag ? d.atScene(QPointF(467, 341)) : from;
+    const QPointF p = d.sceneAt(from), r = d.sceneAt(to);
+    d.move(d.atScene(QPointF(701, 421)));
+    const QImage before = d.grabView();
+    QGraphicsItem* placed = placeFromPalette(code, byCaption, from, to);
+    QVERIFY2(placed, qPrintable(m_boxes.join("; ")));
+    QCOMPARE(ZudDrawTool::s_drawMode, 0);
+    const ControlKind* kind = ControlKinds::of(placed);
+    QVERIFY2(kind && kind->code == code, "the placed item is not of the palette's kind");
+    const QRectF box = placed->sceneBoundingRect();
+    const QString where = QStringLiteral("placed at %1, %2, %3 x %4")
+                              .arg(box.x())
+                              .arg(box.y())
+                              .arg(box.width())
+                              .arg(box.height());
+    QVERIFY2(std::fabs(box.left() - p.x()) <= 1.5 && std::fabs(box.top() - p.y()) <= 1.5,
+        qPrintable(where));
+    // A kind that keeps its proportion takes one side of the rectangle.
+    const QSizeF wanted = byDrag ? QSizeF(r.x() - p.x(), r.y() - p.y()) : QSizeF(40, 40);
+    QVERIFY2(std::fabs(box.width() - wanted.width()) <= 2
+            || std::fabs(box.height() - wanted.height()) <= 2,
+        qPrintable(where));
+    const QPoint origin = d.view()->viewport()->mapTo(&w, QPoint(0, 0));
+    QVERIFY2(changedNear(before, d.grabView(), d.atScene(box.center()) - origin)
+            || changedNear(before, d.grabView(), d.atScene(box.topLeft() + QPointF(2, 2)) - origin),
+        "the canvas does not show the control");
+}
+
+void TestWindowWalk::controlToolBarButtonsComeBackUp_data()
+{
+    QTest::addColumn<QString>("command");
+    MainWindow w;
+    const auto actions = w.form().toolBar_3->actions();
+    QVERIFY(actions.size() > 20);
+    for (const QAction* action : actions)
+        QTest::newRow(qPrintable(action->objectName())) << action->objectName();
+}
+
+// A button of the controls' tool bar starts its control's command and is
+// drawn up again afterwards, whether its dialog was cancelled or the
+// command refused (a recipe display without a recipe), and after the
+// project is closed.
+void TestWindowWalk::controlToolBarButtonsComeBackUp()
+{
+    QFETCH(QString, command);
+    QVERIFY(openWindow());
+    Driver& d = *m_driver;
+    MainWindow& w = *m_window;
+    auto* action = w.findChild<QAction*>(command);
+    QVERIFY(action);
+    auto* button = qobject_cast<QToolButton*>(d.toolButton(action));
+    QVERIFY2(button, "the tool bar shows no button for the command");
+    const QPoint away = d.atScene(QPointF(613, 409));
+    d.move(away);
+    const QImage up = button->grab().toImage();
+    int asked = 0;
+    Prompter::setDialogHandler([&asked](QDialog&) {
+        ++asked;
+        return int(QDialog::Rejected);
+    });
+    m_boxes.clear();
+    QVERIFY(d.clickTool(action));
+    Prompter::setDialogHandler(nullptr);
+    QVERIFY2(asked + m_boxes.size() > 0, "the command neither opened a dialog nor said why not");
+    d.move(away);
+    QVERIFY2(!button->isDown() && !button->isChecked(), "the button stays pressed");
+    QVERIFY2(button->grab().toImage() == up, "the button is drawn otherwise than before");
+    QVERIFY(d.chooseMenuEntry(w.form().menu_F, w.form().action_close));
+    QVERIFY2(!button->isChecked(), "the button stays pressed with no project");
 }
 
 // The row of screen tabs stands above the view, one tab per screen, and a

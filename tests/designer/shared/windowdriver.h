@@ -23,6 +23,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollArea>
+#include <QSpontaneKeyEvent>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -63,6 +68,9 @@ inline void clickWidget(
 // own window.
 inline bool showDialog(QWidget& dialog)
 {
+    // Modal, as exec() shows it: the windows under it take no input, and a
+    // press that opened it holds no grab on them.
+    dialog.setAttribute(Qt::WA_ShowModal, true);
     dialog.show();
     dialog.activateWindow();
     return QTest::qWaitForWindowExposed(&dialog);
@@ -76,6 +84,14 @@ inline int pressInDialog(QDialog& dialog, QAbstractButton* button)
     if (!button || !showDialog(dialog))
         return dialog.result();
     clickWidget(button);
+    // As the window manager does, the window under a dialog that closed
+    // becomes active again.
+    QWidget* under = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (!dialog.isVisible() && under && under->isVisible()) {
+        under->activateWindow();
+        if (!QTest::qWaitForWindowActive(under))
+            qWarning("the window under the dialog does not become active");
+    }
     return dialog.result();
 }
 
@@ -88,6 +104,70 @@ inline void typeInto(QLineEdit* field, const QString& text)
     QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
     for (const QChar c : text)
         QTest::keyClick(window, c.toLatin1());
+}
+
+// One notch of the wheel (120 up, -120 down) at a window point, as the
+// platform hands it to the window: the widget under the point gets it, and
+// its parents when it does not take it.
+inline void wheelAt(
+    QWindow* window, QPoint at, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWheelEvent event(QPointF(at), QPointF(window->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+        Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    // Handed on as the platform's own event (sendEvent would take that
+    // away), so that it goes on to the parents of a widget that leaves it.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(window, &event);
+}
+
+// Brings a widget inside a scroll area into sight as a user does: the tab
+// of the tab widget that holds it clicked, then the wheel turned over the
+// scroll area until the whole widget (or that part of it) shows. False
+// when it stays hidden.
+inline bool bringIntoSight(QWidget* widget, QRect part = QRect())
+{
+    if (part.isNull())
+        part = widget->rect();
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->currentWidget() != w) {
+            const int index = tabs->indexOf(w);
+            QTabBar* bar = tabs->tabBar();
+            if (index < 0)
+                return false;
+            clickWidget(bar, bar->tabRect(index).center());
+        }
+    }
+    QScrollArea* area = nullptr;
+    for (QWidget* w = widget->parentWidget(); w && !area; w = w->parentWidget())
+        area = qobject_cast<QScrollArea*>(w);
+    for (int turns = 0; turns < 60; ++turns) {
+        QCoreApplication::processEvents();
+        if (widget->isVisible() && widget->visibleRegion().contains(part))
+            return true;
+        if (!area)
+            return false;
+        QWidget* port = area->viewport();
+        const QPoint top = widget->mapTo(port, part.topLeft());
+        const int delta = top.y() < 0 ? 120 : -120;
+        QTest::mouseMove(windowOf(port), windowPoint(port));
+        wheelAt(windowOf(port), windowPoint(port), delta);
+    }
+    return false;
+}
+
+// A click on a widget (on that part of it) that may lie on another tab or
+// below a scroll area's edge: brought into sight first, as a user brings it.
+inline bool clickInSight(QWidget* widget, QRect part = QRect())
+{
+    if (!widget || !bringIntoSight(widget, part)) {
+        qWarning(
+            "%s cannot be brought into sight", widget ? qPrintable(widget->objectName()) : "-");
+        return false;
+    }
+    clickWidget(widget, part.isNull() ? QPoint(-1, -1) : part.center());
+    return true;
 }
 
 class Driver
@@ -195,14 +275,11 @@ public:
     {
         QTest::keyClick(window(), key, modifiers);
     }
-    // One notch of the wheel (120 up, -120 down) at a window point, as the
-    // platform hands it to the window.
+    // One notch of the wheel at a window point.
     void wheel(QPoint at, int delta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         move(at);
-        QWheelEvent event(QPointF(at), QPointF(window()->mapToGlobal(at)), QPoint(),
-            QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(window(), &event);
+        wheelAt(window(), at, delta, modifiers);
     }
 
     // An entry of a menu of the menu bar, as a user picks it: a click on the
@@ -272,14 +349,12 @@ inline bool newProject(Driver& driver, const QString& folder, const QString& nam
         auto* dialog = qobject_cast<qNewProDlgEx*>(&d);
         if (!dialog || !showDialog(d))
             return int(QDialog::Rejected);
-        d.setResult(QDialog::Rejected);
         const Ui::QNewProjectWizard* page = dialog->projectPage()->form();
         typeInto(page->newprojectwizard_name, name);
         clickWidget(page->newpro_pushButton);
         clickWidget(dialog->form()->pushButton_Next);
         clickWidget(dialog->form()->pushButton_Next);
-        clickWidget(dialog->form()->pushButton_Done);
-        return d.result();
+        return pressInDialog(d, dialog->form()->pushButton_Done);
     });
     const bool clicked = action && driver.clickTool(action);
     Prompter::setDialogHandler(nullptr);
