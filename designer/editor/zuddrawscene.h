@@ -89,6 +89,8 @@ public:
     QPolygonF m_pressPolygon;
     QPolygonF m_releasePolygon;
     QSizeF m_pressSize { -1, -1 };
+    // Start and span of an arc pressed first, for the angle handles' undo step.
+    QPointF m_pressArcAngles;
     QList<QGraphicsItem*> m_pressSelection;
     QList<QGraphicsItem*> m_dragPreviewItems; // owned
     QList<QPointF> m_pressPositions;

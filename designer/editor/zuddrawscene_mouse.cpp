@@ -3,11 +3,13 @@
 #include "editor/zuddrawscene.h"
 
 #include "base/uilanguage.h"
+#include "editor/arcanglecommand.h"
 #include "editor/editorhost.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawselecttool.h"
 #include "editor/zuddrawtool.h"
 #include "items/itemids.h"
+#include "items/qarcitem.h"
 #include "items/qlineitem.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <cmath>
 
 QGraphicsItem* ZudDrawScene::s_selectionFrame = nullptr;
@@ -368,6 +371,8 @@ void ZudDrawScene::takePressSnapshot(QGraphicsSceneMouseEvent* event)
     QGraphicsItem* first = m_pressSelection.first();
     m_pressSize = first->boundingRect().size();
     m_pressItemTopLeft = first->sceneBoundingRect().topLeft();
+    if (const auto* arc = dynamic_cast<const QArcItem*>(first))
+        m_pressArcAngles = QPointF(arc->startAngle(), arc->spanAngle());
     m_pressPositions.clear();
     if (m_pressSelection.size() == 2)
         recordShape(first, m_pressPath, m_pressPolygon);
@@ -722,6 +727,12 @@ void ZudDrawScene::commitRelease(QGraphicsSceneMouseEvent* event)
         } else if (!m_pressPolygon.isEmpty() && !m_releasePolygon.isEmpty()
             && !samePolygon(m_pressPolygon, m_releasePolygon)) {
             emit polygonDrag(this, first, m_pressPolygon, m_releasePolygon);
+        } else if (auto* arc = dynamic_cast<QArcItem*>(first); arc
+                   && !samePoint(QPointF(arc->startAngle(), arc->spanAngle()), m_pressArcAngles)) {
+            // The angle handles change no size: the drag is its own undo step.
+            if (editorHost() && editorHost()->undoStack())
+                editorHost()->undoStack()->push(
+                    new ArcAngleCommand(this, arc, m_pressArcAngles.x(), m_pressArcAngles.y()));
         } else if (!equalSize(first->boundingRect().size(), m_pressSize)) {
             emit itemResize(this, first, m_pressSize, m_pressItemTopLeft);
         } else if (!samePositions(m_releasePositions, m_pressPositions)) {
