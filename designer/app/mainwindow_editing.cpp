@@ -377,6 +377,7 @@ void resizeFromField(MainWindow* w, QLineEdit* edit, bool horizontal)
         return;
     const QSizeF oldSize = item->boundingRect().size();
     const QPointF oldTopLeft = item->sceneBoundingRect().topLeft();
+    const ItemRecord before = ItemRecord::of(item);
     const QRectF s = scene->sceneRect();
     const QRectF r = item->sceneBoundingRect();
     double v = horizontal ? qMin(typed, s.width() - r.left()) : qMin(typed, s.height() - r.top());
@@ -388,7 +389,7 @@ void resizeFromField(MainWindow* w, QLineEdit* edit, bool horizontal)
         CommandSupport::setItemHeight(item, v);
     scene->updateSelectionHandles(true);
     if (!CommandSupport::sameSize(item->boundingRect().size(), oldSize))
-        w->editor().undoStack()->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
+        w->editor().undoStack()->push(new SizeCommand(scene, item, oldSize, oldTopLeft, before));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/msgtype.h"
 #include "editor/dividerrecord.h"
+#include "editor/itemrecord.h"
 #include "editor/screenscript.h"
 #include "project/panelmodelinfo.h"
 
@@ -91,6 +92,11 @@ public:
     QSizeF m_pressSize { -1, -1 };
     // Start and span of an arc pressed first, for the angle handles' undo step.
     QPointF m_pressArcAngles;
+    // The item pressed first as its record held it at the press, so that
+    // the undo of a resize puts it back exactly.
+    ItemRecord m_pressRecord;
+    // The press took a handle square.
+    bool m_pressOnHandle = false;
     QList<QGraphicsItem*> m_pressSelection;
     QList<QGraphicsItem*> m_dragPreviewItems; // owned
     QList<QPointF> m_pressPositions;

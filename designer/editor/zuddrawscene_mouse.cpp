@@ -363,6 +363,7 @@ void ZudDrawScene::takePressSnapshot(QGraphicsSceneMouseEvent* event)
     m_pressItem = itemAt(p, firstViewTransform(this));
     if (m_pressItem && m_pressItem == s_selectionFrame)
         m_pressItem = nullptr;
+    m_pressOnHandle = m_pressItem && m_pressItem->type() == ItemIds::TackerType;
     m_pressSelection = orderedSelectedItems();
     if (m_pressItem)
         m_pressSelection.append(m_pressItem);
@@ -373,6 +374,9 @@ void ZudDrawScene::takePressSnapshot(QGraphicsSceneMouseEvent* event)
     m_pressItemTopLeft = first->sceneBoundingRect().topLeft();
     if (const auto* arc = dynamic_cast<const QArcItem*>(first))
         m_pressArcAngles = QPointF(arc->startAngle(), arc->spanAngle());
+    // Only a handle drags one item's size.
+    m_pressRecord
+        = m_pressOnHandle && m_pressSelection.size() == 2 ? ItemRecord::of(first) : ItemRecord();
     m_pressPositions.clear();
     if (m_pressSelection.size() == 2)
         recordShape(first, m_pressPath, m_pressPolygon);
@@ -735,8 +739,20 @@ void ZudDrawScene::commitRelease(QGraphicsSceneMouseEvent* event)
                     new ArcAngleCommand(this, arc, m_pressArcAngles.x(), m_pressArcAngles.y()));
         } else if (!equalSize(first->boundingRect().size(), m_pressSize)) {
             emit itemResize(this, first, m_pressSize, m_pressItemTopLeft);
+        } else if (m_pressOnHandle
+            && (!samePositions(m_releasePositions, m_pressPositions)
+                || !samePoint(first->sceneBoundingRect().topLeft(), m_pressItemTopLeft))) {
+            // A handle dragged without a new size (a control of a fixed
+            // height, which builds its children anew) still resizes: its
+            // step puts the item back exactly, where a move would leave the
+            // new children behind.
+            emit itemResize(this, first, m_pressSize, m_pressItemTopLeft);
         } else if (!samePositions(m_releasePositions, m_pressPositions)) {
             emit itemsMoved(this, m_pressSelection, m_pressPositions);
+        } else if (m_pressOnHandle && m_pressRecord.item() == first) {
+            // A handle that changed nothing one sees may still have had the
+            // children made anew: the item is as it was, records included.
+            m_pressRecord.restore();
         }
     }
     m_pressPositions.clear();
@@ -747,6 +763,7 @@ void ZudDrawScene::commitRelease(QGraphicsSceneMouseEvent* event)
     m_releasePath = QPainterPath();
     m_pressPolygon = QPolygonF();
     m_releasePolygon = QPolygonF();
+    m_pressRecord = ItemRecord();
 }
 
 void ZudDrawScene::showContextMenu()

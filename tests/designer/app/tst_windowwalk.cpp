@@ -4,6 +4,7 @@
 // drawing tools from the tool bar that shows them.
 #include "../shared/windowdriver.h"
 #include "app/controlpalette.h"
+#include "app/qnewprojectwizard.h"
 #include "app/scenedialogs.h"
 #include "app/startup.h"
 #include "base/prompter.h"
@@ -20,6 +21,9 @@
 #include "items/qarcitem.h"
 #include "items/qitemgroup.h"
 #include "items/qroundedrect.h"
+#include "items/zuddrawitembase.h"
+#include "items/zuddrawmarkers.h"
+#include "project/panelmodelinfo.h"
 #include "project/systemparameters.h"
 #include "shared/controlwindow_fixture.h"
 #include "shared/libraryhost_fixture.h"
@@ -29,6 +33,7 @@
 #include <rt_testapi.h>
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsPolygonItem>
@@ -292,6 +297,42 @@ QList<QGraphicsItem*> newItems(ZudDrawScene* scene, const QList<QGraphicsItem*>&
     return added;
 }
 
+// Everything of an item's geometry a handle may change: its outline, its
+// box and an arc's angles.
+QString geometryOf(QGraphicsItem* item)
+{
+    QString text = describe(outlineOf(item));
+    const QRectF box = item->sceneBoundingRect();
+    text += QStringLiteral(" box %1, %2, %3 x %4")
+                .arg(box.x())
+                .arg(box.y())
+                .arg(box.width())
+                .arg(box.height());
+    if (auto* arc = dynamic_cast<QArcItem*>(item))
+        text += QStringLiteral(" angles %1 %2").arg(arc->startAngle()).arg(arc->spanAngle());
+    return text;
+}
+
+// The handle squares the selected item shows, in scene coordinates.
+QList<QPointF> shownHandles(QGraphicsItem* item)
+{
+    QList<QPointF> centres;
+    ZudDrawItemBase* base = ZudDrawScene::drawBase(item);
+    if (!base)
+        return centres;
+    for (const ZudDrawTackerRect* square : std::as_const(base->m_handles)) {
+        if (square && square->scene() && square->isVisible())
+            centres << square->sceneBoundingRect().center();
+    }
+    return centres;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestWindowWalk : public QObject
@@ -307,8 +348,12 @@ private slots:
 
     void paletteEntriesPlaceTheirControls_data();
     void paletteEntriesPlaceTheirControls();
+    void everyHandleDraggedAndUndone_data();
+    void everyHandleDraggedAndUndone();
     void controlToolBarButtonsComeBackUp_data();
     void controlToolBarButtonsComeBackUp();
+    void newProjectPageOffersWhatTheCatalogueHas_data();
+    void newProjectPageOffersWhatTheCatalogueHas();
     void screenTabsAboveTheView();
     void statusFieldsFollowTheScreenAndTheSelection();
     void zoomAcrossCloseAndReopen_data();
@@ -318,6 +363,8 @@ private:
     // One shape drawn with the tool by the gesture, checked, undone, redone,
     // saved and shown on the panel.
     void drawOnce(QAction* action, int mode, Gesture gesture);
+    // The gesture drawn with the current tool at the three points.
+    void performGesture(int mode, Gesture gesture, QPoint a, QPoint b, QPoint c);
     // A window with a new project made through File, New.
     bool openWindow();
     // Another new project in the window.
@@ -516,26 +563,10 @@ void TestWindowWalk::drawToolsAsAUserDraws()
     }
 }
 
-void TestWindowWalk::drawOnce(QAction* action, int mode, Gesture g)
+// The gesture with the current tool, from a plain move across the screen.
+void TestWindowWalk::performGesture(int mode, Gesture g, QPoint a, QPoint b, QPoint c)
 {
     Driver& d = *m_driver;
-    MainWindow& w = *m_window;
-    ZudDrawScene* scene = w.currentScene();
-    const int itemsBefore = int(scene->topLevelItems().size());
-    const int undoBefore = w.editor().undoStack()->count();
-
-    // A plain move over the screen first, as a hand comes from the tool bar.
-    d.move(d.atScene(QPointF(401, 263)));
-    const QImage before = d.grabView();
-    QVERIFY2(d.clickTool(action), "the tool bar shows no button for the tool");
-    QCOMPARE(ZudDrawTool::s_drawMode, mode);
-
-    // Points a hand gives, odd and not round.
-    const QPoint a = d.atScene(QPointF(137, 91));
-    const QPoint b = d.atScene(QPointF(311, 143));
-    const QPoint c = d.atScene(QPointF(203, 287));
-    const QPointF pa = d.sceneAt(a), pb = d.sceneAt(b), pc = d.sceneAt(c);
-    Outline expected;
     switch (g) {
     case Gesture::Click:
         d.glide(d.atScene(QPointF(401, 263)), a);
@@ -569,6 +600,29 @@ void TestWindowWalk::drawOnce(QAction* action, int mode, Gesture g)
         break;
     }
     }
+}
+
+void TestWindowWalk::drawOnce(QAction* action, int mode, Gesture g)
+{
+    Driver& d = *m_driver;
+    MainWindow& w = *m_window;
+    ZudDrawScene* scene = w.currentScene();
+    const int itemsBefore = int(scene->topLevelItems().size());
+    const int undoBefore = w.editor().undoStack()->count();
+
+    // A plain move over the screen first, as a hand comes from the tool bar.
+    d.move(d.atScene(QPointF(401, 263)));
+    const QImage before = d.grabView();
+    QVERIFY2(d.clickTool(action), "the tool bar shows no button for the tool");
+    QCOMPARE(ZudDrawTool::s_drawMode, mode);
+
+    // Points a hand gives, odd and not round.
+    const QPoint a = d.atScene(QPointF(137, 91));
+    const QPoint b = d.atScene(QPointF(311, 143));
+    const QPoint c = d.atScene(QPointF(203, 287));
+    const QPointF pa = d.sceneAt(a), pb = d.sceneAt(b), pc = d.sceneAt(c);
+    Outline expected;
+    performGesture(mode, g, a, b, c);
     QCOMPARE(d.takeMenusShown(), 0);
     QCOMPARE(ZudDrawTool::s_drawMode, 0);
     QCOMPARE(ZudDrawTool::s_drawing, 0);
@@ -739,6 +793,109 @@ void TestWindowWalk::paletteEntriesPlaceTheirControls()
         "the canvas does not show the control");
 }
 
+void TestWindowWalk::everyHandleDraggedAndUndone_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<int>("code");
+    // The shapes of the draw tool bar's tools, then the controls of the
+    // palette's entries.
+    MainWindow w;
+    const auto actions = w.form().toolBar_4->actions();
+    for (const QAction* action : actions)
+        QTest::newRow(qPrintable(action->objectName())) << action->objectName() << -1;
+    const QList<int> codes = ControlKinds::codes();
+    for (int code : codes) {
+        const ControlKind* kind = ControlKinds::find(code);
+        if (kind && kind->palette.buttonName)
+            QTest::addRow("%d %s", code, kind->palette.buttonName) << QString() << code;
+    }
+}
+
+// Every handle that a drawn shape or a placed control shows, dragged
+// through the window by a hand's odd step, changes the item by one undo
+// step; Ctrl+Z takes it back so that the saved project holds the bytes it
+// held before the drag.
+void TestWindowWalk::everyHandleDraggedAndUndone()
+{
+    QFETCH(QString, tool);
+    QFETCH(int, code);
+    QVERIFY(openWindow());
+    Driver& d = *m_driver;
+    MainWindow& w = *m_window;
+    addProjectData(w);
+    ZudDrawScene* scene = w.currentScene();
+    const QPoint a = d.atScene(QPointF(137, 91));
+    const QPoint b = d.atScene(QPointF(311, 143));
+    const QPoint c = d.atScene(QPointF(263, 287));
+    QGraphicsItem* item = nullptr;
+    if (!tool.isEmpty()) {
+        auto* action = w.findChild<QAction*>(tool);
+        QVERIFY(action && d.clickTool(action));
+        const int mode = ZudDrawTool::s_drawMode;
+        const ToolGestures* takes = gesturesOf(mode);
+        QVERIFY2(takes, "the walk has no gesture for the tool's mode");
+        const QList<QGraphicsItem*> before = scene->topLevelItems();
+        performGesture(mode,
+            takes->gestures.contains(Gesture::Drag) ? Gesture::Drag : Gesture::Clicks, a, b, c);
+        item = newItems(scene, before).value(0);
+    } else {
+        item = placeFromPalette(code, false, a, c);
+    }
+    QVERIFY2(item, qPrintable(m_boxes.join("; ")));
+    // Selected by a click on it first, as a hand goes for a handle.
+    d.click(d.atScene(item->sceneBoundingRect().center()));
+    d.key(Qt::Key_S, Qt::ControlModifier);
+    const QString path = ControlWindow::projectFileIn(m_home->path());
+    const QByteArray saved = fileBytes(path);
+    QVERIFY(!saved.isEmpty());
+    ZudDrawItemBase* base = ZudDrawScene::drawBase(item);
+    QVERIFY(base);
+    if (!item->isSelected())
+        d.key(Qt::Key_A, Qt::ControlModifier);
+    const int handles = int(shownHandles(item).size());
+    QVERIFY2(handles > 0 || !base->m_resizable, "the selected item shows no handle");
+    qInfo("%d handles", handles);
+
+    const QString start = geometryOf(item);
+    int held = 0;
+    for (int i = 0; i < handles; ++i) {
+        if (!item->isSelected())
+            d.key(Qt::Key_A, Qt::ControlModifier);
+        const QList<QPointF> shown = shownHandles(item);
+        QCOMPARE(shown.size(), handles);
+        const QPoint at = d.atScene(shown.at(i));
+        const int steps = w.editor().undoStack()->index();
+        d.drag(at, at + QPoint(17, 11));
+        const QString dragged = geometryOf(item);
+        // A handle the kind holds still (the fixed height of a slide
+        // switch) changes nothing and records nothing.
+        if (dragged == start) {
+            ++held;
+            QVERIFY2(w.editor().undoStack()->index() == steps,
+                qPrintable(
+                    QStringLiteral("handle %1 changes nothing but records a step").arg(i + 1)));
+            d.key(Qt::Key_S, Qt::ControlModifier);
+            QVERIFY2(fileBytes(path) == saved,
+                qPrintable(QStringLiteral("handle %1 changes nothing the canvas shows, but the "
+                                          "saved project")
+                               .arg(i + 1)));
+            continue;
+        }
+        QVERIFY2(w.editor().undoStack()->index() == steps + 1,
+            qPrintable(QStringLiteral("handle %1's drag is not one undo step").arg(i + 1)));
+        d.key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(geometryOf(item) == start,
+            qPrintable(QStringLiteral("after handle %1's undo: %2, before: %3")
+                           .arg(i + 1)
+                           .arg(geometryOf(item), start)));
+        d.key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(fileBytes(path) == saved,
+            qPrintable(
+                QStringLiteral("after handle %1's undo the saved project differs").arg(i + 1)));
+    }
+    QVERIFY2(held < handles, "no handle changes the item");
+}
+
 void TestWindowWalk::controlToolBarButtonsComeBackUp_data()
 {
     QTest::addColumn<QString>("command");
@@ -780,6 +937,62 @@ void TestWindowWalk::controlToolBarButtonsComeBackUp()
     QVERIFY2(button->grab().toImage() == up, "the button is drawn otherwise than before");
     QVERIFY(d.chooseMenuEntry(w.form().menu_F, w.form().action_close));
     QVERIFY2(!button->isChecked(), "the button stays pressed with no project");
+}
+
+void TestWindowWalk::newProjectPageOffersWhatTheCatalogueHas_data()
+{
+    QTest::addColumn<QString>("series");
+    const QStringList series = ZUDModelProvide::models()->seriesList();
+    QVERIFY(series.size() > 1);
+    for (const QString& name : series)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// File, New: with each series of the catalogue, chosen in its list, the
+// page offers only the sizes that series has models of; each size chosen
+// lists its models, and the model's figures show, never blank. Cancel
+// leaves no project.
+void TestWindowWalk::newProjectPageOffersWhatTheCatalogueHas()
+{
+    QFETCH(QString, series);
+    m_window = std::make_unique<MainWindow>();
+    m_driver = std::make_unique<Driver>(*m_window);
+    QVERIFY(m_driver->show());
+    const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();
+    QStringList complaints;
+    bool shown = false;
+    Prompter::setDialogHandler([&](QDialog& d) {
+        auto* dialog = qobject_cast<qNewProDlgEx*>(&d);
+        if (!dialog || !WindowDriver::showDialog(d))
+            return int(QDialog::Rejected);
+        shown = true;
+        const Ui::QNewProjectWizard* page = dialog->projectPage()->form();
+        if (!WindowDriver::chooseInCombo(page->HMISeries, series))
+            complaints << "the series list does not offer " + series;
+        QStringList sizes;
+        for (int i = 0; i < page->comboBox_size->count(); ++i)
+            sizes << page->comboBox_size->itemText(i);
+        if (sizes != QNewProjectWizard::sizesOf(series))
+            complaints << "sizes offered: " + sizes.join(", ");
+        for (const QString& size : std::as_const(sizes)) {
+            if (page->comboBox_size->currentText() != size
+                && !WindowDriver::chooseInCombo(page->comboBox_size, size))
+                complaints << "the size list does not take " + size;
+            const PanelModel model = models.value(page->HMImodel->currentText());
+            if (page->HMImodel->count() == 0 || model.seriesText() != series
+                || model.sizeText() != size)
+                complaints << size + " lists no model of the series";
+            if (page->resolution->text().isEmpty() || page->resolution->text() != model.pixelsText()
+                || page->modelsize->text() != model.sizeText())
+                complaints << size + " shows the figures '" + page->resolution->text() + "'";
+        }
+        return WindowDriver::pressInDialog(d, dialog->form()->pushButton_Cancel);
+    });
+    QVERIFY(m_driver->clickTool(m_window->form().action_new_pro));
+    Prompter::setDialogHandler(nullptr);
+    QVERIFY(shown);
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join("\n")));
+    QVERIFY(!m_window->session().isOpen());
 }
 
 // The row of screen tabs stands above the view, one tab per screen, and a

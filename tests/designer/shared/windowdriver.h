@@ -18,7 +18,9 @@
 #include "ui_qnewprojectwizard.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -144,7 +146,7 @@ inline bool bringIntoSight(QWidget* widget, QRect part = QRect())
         area = qobject_cast<QScrollArea*>(w);
     for (int turns = 0; turns < 60; ++turns) {
         QCoreApplication::processEvents();
-        if (widget->isVisible() && widget->visibleRegion().contains(part))
+        if (widget->isVisible() && (widget->visibleRegion() & part) == QRegion(part))
             return true;
         if (!area)
             return false;
@@ -168,6 +170,25 @@ inline bool clickInSight(QWidget* widget, QRect part = QRect())
     }
     clickWidget(widget, part.isNull() ? QPoint(-1, -1) : part.center());
     return true;
+}
+
+// An entry of a combo box chosen as a user chooses it: a click opens its
+// list, a click on the entry in the list's own window picks it. False when
+// the list does not offer the text.
+inline bool chooseInCombo(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0 || !combo->isVisible())
+        return false;
+    clickWidget(combo);
+    QAbstractItemView* list = combo->view();
+    if (!QTest::qWaitForWindowExposed(list->window()))
+        return false;
+    const QModelIndex entry = combo->model()->index(index, combo->modelColumn());
+    list->scrollTo(entry);
+    clickWidget(list->viewport(), list->visualRect(entry).center());
+    return QTest::qWaitFor([combo] { return !combo->view()->isVisible(); })
+        && combo->currentIndex() == index;
 }
 
 class Driver
