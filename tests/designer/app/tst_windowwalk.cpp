@@ -47,6 +47,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QtMath>
 #include <QtTest>
 #include <memory>
 
@@ -136,12 +137,16 @@ QList<QPointF> drawnPoints(const Outline& o, bool arc)
     return points;
 }
 
-// Whether any pixel within two of the point differs between the pictures.
+// Whether any pixel within two of the point (in the view's own units)
+// differs between the pictures, which hold device pixels.
 bool changedNear(const QImage& before, const QImage& after, QPoint at)
 {
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            const QPoint p = at + QPoint(dx, dy);
+    const qreal ratio = before.devicePixelRatio();
+    const int reach = qCeil(2 * ratio);
+    const QPoint centre = (QPointF(at) * ratio).toPoint();
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint p = centre + QPoint(dx, dy);
             if (before.rect().contains(p) && before.pixel(p) != after.pixel(p))
                 return true;
         }
@@ -355,6 +360,7 @@ private slots:
     void newProjectPageOffersWhatTheCatalogueHas_data();
     void newProjectPageOffersWhatTheCatalogueHas();
     void screenTabsAboveTheView();
+    void selectorsShowWhatTheyOffer();
     void statusFieldsFollowTheScreenAndTheSelection();
     void zoomAcrossCloseAndReopen_data();
     void zoomAcrossCloseAndReopen();
@@ -1193,6 +1199,52 @@ void TestWindowWalk::zoomAcrossCloseAndReopen()
     QCOMPARE(zoom(), QPointF(100, 100));
     QVERIFY(d.clickTool(w.form().action_zoonsmall));
     QCOMPARE(zoom(), QPointF(75, 75));
+}
+
+// The selectors of the tool bar as a user picks their entries: the screen
+// selector shows the screen picked, its tab and its selection follow; the
+// state selector shows a switch in the state picked.
+void TestWindowWalk::selectorsShowWhatTheyOffer()
+{
+    QVERIFY(openWindow());
+    Driver& d = *m_driver;
+    MainWindow& w = *m_window;
+    const MainWindowParts& parts = w.parts();
+    const QPoint from = d.atScene(QPointF(211, 133));
+    QGraphicsItem* control = placeFromPalette(ItemIds::KindSwitch, false, from, from);
+    QVERIFY2(control, qPrintable(m_boxes.join("; ")));
+    QVERIFY(addScreen());
+    QGraphicsItem* rect = dragRectangle(QPointF(417, 263), QPointF(529, 351));
+    QVERIFY(rect);
+    const QVector<ZudDrawScene*>& scenes = w.session().scenes();
+
+    QVERIFY(WindowDriver::chooseInCombo(parts.screenCombo, scenes.at(0)->m_name));
+    QCOMPARE(w.currentScene(), scenes.at(0));
+    QCOMPARE(d.view()->scene(), scenes.at(0));
+    QCOMPARE(parts.screenTabs->currentIndex(), 0);
+    QVERIFY(w.windowTitle().endsWith(scenes.at(0)->m_name));
+    QVERIFY(WindowDriver::chooseInCombo(parts.screenCombo, scenes.at(1)->m_name));
+    QCOMPARE(w.currentScene(), scenes.at(1));
+    QCOMPARE(parts.screenTabs->currentIndex(), 1);
+    QCOMPARE(parts.xEdit->text(), QString::number(rect->sceneBoundingRect().left(), 'f', 1));
+
+    // Back on the first screen, the switch in each state the selector offers.
+    QVERIFY(WindowDriver::chooseInCombo(parts.screenCombo, scenes.at(0)->m_name));
+    d.click(d.atScene(QPointF(701, 419)));
+    QVERIFY2(parts.stateCombo->count() >= 2, "the state selector offers no second state");
+    const QPoint origin = d.view()->viewport()->mapTo(&w, QPoint(0, 0));
+    const qreal ratio = d.grabView().devicePixelRatio();
+    const QRect place
+        = QRectF(QPointF(d.atScene(control->sceneBoundingRect().topLeft()) - origin) * ratio,
+            QPointF(d.atScene(control->sceneBoundingRect().bottomRight()) - origin) * ratio)
+              .toAlignedRect();
+    QVERIFY(WindowDriver::chooseInCombo(parts.stateCombo, parts.stateCombo->itemText(0)));
+    const QImage off = d.grabView().copy(place);
+    QVERIFY(WindowDriver::chooseInCombo(parts.stateCombo, parts.stateCombo->itemText(1)));
+    const QImage on = d.grabView().copy(place);
+    QVERIFY2(on != off, "the switch looks the same in both states");
+    QVERIFY(WindowDriver::chooseInCombo(parts.stateCombo, parts.stateCombo->itemText(0)));
+    QVERIFY2(d.grabView().copy(place) == off, "the switch does not come back to its first state");
 }
 
 QTEST_MAIN(TestWindowWalk)
