@@ -1,9 +1,11 @@
 // Common.so serves every maker of the serial driver catalogue in the program
 // folder's "Link/serial": maker key = maker folder, model key = the part of a
-// driver file's name before its first ".".
+// driver file's name before its first ".". A model whose grammar the address
+// library holds is checked by that grammar, not by one built from its lists.
 
 #include "cataloguegrammar.h"
 #include "modellookup.h"
+#include "servedmodels.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +127,8 @@ CachedModel readModel(const QString& makerPath, const QString& model)
 
 std::shared_ptr<const ModelSpec> lookupModel(const PlcAddrKey& key)
 {
+    if (const ModelSpec* suite = suiteModelSpec(key.brand, key.model))
+        return std::shared_ptr<const ModelSpec>(std::shared_ptr<const ModelSpec>(), suite);
     if (!isPlainName(key.brand) || !isPlainName(key.model))
         return nullptr;
     const QString root = programDir();

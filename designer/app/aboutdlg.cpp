@@ -39,7 +39,7 @@ AboutDlg::AboutDlg(QWidget* parent)
         ui->label_2->setText(QStringLiteral("Intelligent human-machine interface"));
         ui->textEdit->setText(QStringLiteral(
             "Warning: this computer program is protected by copyright law and international "
-            "treaties. Unauthorised copying or distribution of this program, or of any part of "
+            "treaties. Unauthorized copying or distribution of this program, or of any part of "
             "it, may result in severe civil and criminal penalties."));
     } else {
         ui->label_2->setText(QStringLiteral("智能人机界面"));

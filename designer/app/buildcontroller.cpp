@@ -305,7 +305,7 @@ bool BuildController::checkProjectAddresses()
     SystemParameters* sys = m_session.systemParameters();
     ProjectSettings* settings = m_session.settings();
     QStringList startErrors;
-    if (!ProjectChecks::checkStartScreens(scenes, *sys, &startErrors)) {
+    if (!ProjectChecks::checkStartScreens(scenes, *sys, &startErrors, bEnglishUi)) {
         for (const QString& line : std::as_const(startErrors))
             m_messages.MessageOut(line, MSG_ERROR);
         return false;

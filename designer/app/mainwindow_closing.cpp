@@ -5,6 +5,7 @@
 #include "app/buildcontroller.h"
 #include "app/startup.h"
 #include "base/prompter.h"
+#include "base/uilanguage.h"
 #include "document/projectsession.h"
 #include "ui_mainwindow.h"
 
@@ -46,5 +47,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     m_build->cancelCompile();
     event->accept();
-    Startup::writeInterfaceLanguage(ui->action_chinese->isChecked());
+    QString why;
+    if (!Startup::writeInterfaceLanguage(ui->action_chinese->isChecked(), &why))
+        Prompter::warning(this,
+            UiLanguage::pick("The interface language could not be kept for the next start (%1).",
+                "无法保存界面语言供下次启动使用（%1）。")
+                .arg(why));
 }

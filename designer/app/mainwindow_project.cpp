@@ -369,6 +369,13 @@ void MainWindow::createopenprodlg(const QString& path)
         QFilePassWordDlg prompt(stored, this);
         return Prompter::execDialog(prompt) == QDialog::Accepted;
     };
+    options.backupFailed = [this](const QString& why) {
+        box(this, QMessageBox::Warning, pick("Open project", "打开工程"),
+            pick("The copy of the older project file could not be made (%1). The project "
+                 "opens all the same; save it under another name to keep the older file.",
+                "无法备份旧版本工程文件（%1）。工程照常打开；如需保留旧文件，请另存为其他文件名。")
+                .arg(why));
+    };
     options.modelMissing = [this](const QString&) {
         box(this, QMessageBox::Information, tr("打开文件失败"), tr("此工程型号不正确，请确认"),
             tr("确定"));
@@ -409,9 +416,16 @@ void MainWindow::createopenprodlg(const QString& path)
     case ProjectDocument::OpenError::Model:
         return;
     case ProjectDocument::OpenError::SceneCount:
-    case ProjectDocument::OpenError::Corrupt:
+    case ProjectDocument::OpenError::UnknownRecord:
         box(this, QMessageBox::Warning, pick("Open project error", "打开工程出错"),
             pick("please examine project release whether conform!", "请检查工程版本是否相符！"));
+        return;
+    case ProjectDocument::OpenError::Corrupt:
+        // Cut short or with bytes that do not read: no release wrote it so.
+        box(this, QMessageBox::Warning, pick("Open project error", "打开工程出错"),
+            pick("The project file %1 is damaged and cannot be opened.",
+                "工程文件%1已损坏，无法打开。")
+                .arg(displayPath(file)));
         return;
     }
 
@@ -517,7 +531,11 @@ void MainWindow::SaveProjectToFile(QString fileName, int type)
     case ProjectDocument::SaveError::None:
         break;
     case ProjectDocument::SaveError::TooManyScenes:
-        box(this, QMessageBox::Warning, QString(QLatin1String("")), QStringLiteral("保存工程出错"));
+        box(this, QMessageBox::Warning, QString(),
+            pick("A project holds at most 200 screens and windows; this one has %1. Nothing was "
+                 "saved.",
+                "工程最多包含200个画面和窗口，当前为%1个。未保存。")
+                .arg(detail));
         return;
     case ProjectDocument::SaveError::TooManyScripts:
         box(this, QMessageBox::Warning, QString(),
@@ -538,8 +556,9 @@ void MainWindow::SaveProjectToFile(QString fileName, int type)
                 .arg(displayPath(detail)));
         return;
     case ProjectDocument::SaveError::OpenFailed:
-        box(this, QMessageBox::Warning, QStringLiteral("保存文件出错"),
-            QStringLiteral("请检查路径是否正确或者规范"));
+        box(this, QMessageBox::Warning, pick("Save failed", "保存文件出错"),
+            pick("Please check if the path is correct or standard.", "请检查路径是否正确或者规范")
+                + (detail.isEmpty() ? QString() : QStringLiteral("\n") + detail));
         return;
     case ProjectDocument::SaveError::WriteFailed:
         box(this, QMessageBox::Warning, pick("Save failed", "保存失败"),

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "base/apppaths.h"
 #include "base/designerconstants.h"
+#include "base/filewrite.h"
 #include "base/fontfallback.h"
 #include "items/qitemgroup.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QSettings>
+#include <cerrno>
 
 QTranslator* appTranslator = nullptr;
 QString sCurType;
@@ -44,23 +46,61 @@ Settings readLanguageIni()
     return settings;
 }
 
-bool writeInterfaceLanguage(bool chinese)
+namespace {
+
+// The ini text with "language" of section [language] set to `value`; every
+// other line kept as it stands.
+QByteArray withLanguage(const QByteArray& ini, const QByteArray& value)
+{
+    QList<QByteArray> lines = ini.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    const QByteArray entry = "language=" + value;
+    int section = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        if (line.startsWith('[')) {
+            if (section >= 0)
+                break;
+            if (line == "[language]")
+                section = i;
+            continue;
+        }
+        if (section >= 0 && line.startsWith("language") && line.mid(8).trimmed().startsWith('=')) {
+            lines[i] = entry;
+            return lines.join('\n') + '\n';
+        }
+    }
+    if (section >= 0)
+        lines.insert(section + 1, entry);
+    else
+        lines << "[language]" << entry;
+    return lines.join('\n') + '\n';
+}
+
+} // namespace
+
+bool writeInterfaceLanguage(bool chinese, QString* why)
 {
     const QString work = AppPaths::workFile(QStringLiteral("language.ini"));
     const QString shipped = AppPaths::programFile(QStringLiteral("language.ini"));
-    if (!QFileInfo::exists(work)) {
-        if (!QDir().mkpath(AppPaths::workDir()))
-            return false;
-        if (QFileInfo(shipped).isReadable())
-            QFile::copy(shipped, work);
-        // The program folder may be read-only: the copy must be writable.
-        QFile(work).setPermissions(QFile(work).permissions() | QFileDevice::WriteOwner);
+    // A first write starts from the shipped default, so that its other keys
+    // are kept.
+    const QString from = QFileInfo::exists(work) ? work : shipped;
+    QByteArray ini;
+    QFile source(from);
+    if (QFileInfo(from).isReadable() && source.open(QIODevice::ReadOnly))
+        ini = source.read(64 * 1024);
+    FileWrite::Failure failure;
+    if (!QDir().mkpath(AppPaths::workDir())) {
+        failure = { work, errno != 0 ? errno : ENOENT, true };
+    } else if (FileWrite::replace(FileWrite::Site::LanguageSetting, work,
+                   withLanguage(ini, chinese ? "chinese" : "english"), &failure)) {
+        return true;
     }
-    QSettings ini(work, QSettings::IniFormat);
-    ini.setValue(QStringLiteral("language/language"),
-        chinese ? QStringLiteral("chinese") : QStringLiteral("english"));
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    if (why)
+        *why = FileWrite::describe(failure);
+    return false;
 }
 
 void applySettings(const Settings& settings)

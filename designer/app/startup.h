@@ -32,8 +32,8 @@ Settings readLanguageIni();
 // Stores the interface language ("language/language": "chinese" or
 // "english") in the work folder's "language.ini" for the next start. A first
 // write starts from the shipped default so that its other keys are kept.
-// Returns false when the file cannot be written.
-bool writeInterfaceLanguage(bool chinese);
+// Returns false when the file cannot be written, with the file and why.
+bool writeInterfaceLanguage(bool chinese, QString* why = nullptr);
 
 // Sets bEnglishUi and sCurType from the settings.
 void applySettings(const Settings& settings);

@@ -2,6 +2,7 @@
 
 #include "app/textlistcsv.h"
 #include "base/browsestate.h"
+#include "base/filewrite.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 
 TextViewer::TextViewer(const TextViewerProject& projectData, QWidget* parent)
@@ -214,10 +214,11 @@ void TextViewer::on_btn_Export_clicked()
     if (file.isEmpty())
         return;
     BrowseState::lastBrowseFolder() = BrowseState::folderOf(file);
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(exportData()) < 0 || !out.commit()) {
-        Prompter::warning(
-            this, UiLanguage::pick("The text list cannot be written to ", "文本无法写入 ") + file);
+    FileWrite::Failure failure;
+    if (!FileWrite::replace(FileWrite::Site::TextCsv, file, exportData(), &failure)) {
+        Prompter::warning(this,
+            UiLanguage::pick("The text list cannot be written to ", "文本无法写入 ")
+                + FileWrite::describe(failure));
         return;
     }
     Prompter::information(this, UiLanguage::pick("The text export successful", "文本导出成功"),

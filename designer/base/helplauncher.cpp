@@ -75,9 +75,11 @@ void HelpLauncher::open(QWidget* parent, int topic)
 {
     QLibrary library(libraryPath());
     if (!library.load()) {
-        // One text in both interface languages.
-        warn(parent, QStringLiteral("%1_HelpDoc.so no find！").arg(kProductWord),
-            QStringLiteral("确定"));
+        warn(parent,
+            bEnglishUi
+                ? QStringLiteral("The help library %1_HelpDoc.so is missing.").arg(kProductWord)
+                : QStringLiteral("帮助库%1_HelpDoc.so不存在。").arg(kProductWord),
+            bEnglishUi ? QStringLiteral("OK") : QStringLiteral("确定"));
         return;
     }
     auto pageOf = reinterpret_cast<HelpDocFunction>(library.resolve("PanelWeft_HelpDoc"));

@@ -50,6 +50,12 @@ ProjectStream::ReadContext::~ReadContext()
     innermost = m_outer;
 }
 
+void ProjectStream::noteUnknownRecord()
+{
+    if (innermost)
+        innermost->m_unknownRecord = true;
+}
+
 int ProjectStream::formatVersion()
 {
     if (innermost)

@@ -29,9 +29,14 @@ public:
         ReadContext(const ReadContext&) = delete;
         ReadContext& operator=(const ReadContext&) = delete;
 
+        // Whether a reader met a record of a kind it does not know while
+        // this context was the innermost one.
+        bool metUnknownRecord() const { return m_unknownRecord; }
+
     private:
         int m_version;
         ReadContext* m_outer;
+        bool m_unknownRecord = false;
         friend class ProjectStream;
     };
 
@@ -53,6 +58,11 @@ public:
     // Whether the open project's file is older than the format in force and
     // has not had its one-time upgrade yet; marks it upgraded when so.
     static bool takeOpenedFileUpgrade();
+
+    // A reader met a record of a kind it does not know: the data may come
+    // from another release rather than be damaged. Marks the innermost
+    // reader context.
+    static void noteUnknownRecord();
 
     // Pins the stream format; call before the first read or write.
     static void prepare(QDataStream& stream);

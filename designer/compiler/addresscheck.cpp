@@ -1,5 +1,6 @@
 #include "compiler/addresscheck.h"
 
+#include "compiler/compilecontext.h"
 #include "items/qitemgroup.h"
 #include "plc/addrinfo.h"
 
@@ -101,7 +102,7 @@ Result run(const Input& in)
                 continue;
             AddrInfo& a = *e.addr;
             if (a.sText.isEmpty()) {
-                report(QStringLiteral("error:")
+                report(errorPrefix(in.english)
                     + (record.item ? location : tr("Project Manager ", "工程管理器 "))
                     + QStringLiteral("-") + kindName + e.description
                     + tr(" Input error", "输入有误"));
@@ -114,7 +115,7 @@ Result run(const Input& in)
             if (valid && e.units > 1 && in.blockFault) {
                 const QString past = in.blockFault(a.sText, e.kind, e.units);
                 if (!past.isEmpty())
-                    report(QStringLiteral("error:") + where + QStringLiteral("-") + kindName
+                    report(errorPrefix(in.english) + where + QStringLiteral("-") + kindName
                         + QStringLiteral(": ") + e.description + QStringLiteral(": ") + past);
                 continue;
             }
@@ -125,18 +126,18 @@ Result run(const Input& in)
             const QString fault
                 = a.nSource != 0 && in.libraryFault ? in.libraryFault(a.sText) : QString();
             if (!fault.isEmpty()) {
-                report(QStringLiteral("error:") + where + QStringLiteral("-") + kindName
+                report(errorPrefix(in.english) + where + QStringLiteral("-") + kindName
                     + QStringLiteral(": ") + e.description + QStringLiteral(": ") + fault);
                 a.bWord = quint8(e.kind);
             } else if (a.nSource != 0 || !numberOk || number <= in.addrRange) {
-                report(QStringLiteral("error:") + where + QStringLiteral("-") + kindName
+                report(errorPrefix(in.english) + where + QStringLiteral("-") + kindName
                     + QStringLiteral(": ") + e.description + tr(" Input error", "输入有误"));
                 if (a.nSource != 0)
                     a.bWord = quint8(e.kind);
                 else if (repairInternal(a))
                     result.changed = true;
             } else {
-                report(QStringLiteral("error:") + where + QStringLiteral("-") + kindName
+                report(errorPrefix(in.english) + where + QStringLiteral("-") + kindName
                     + QStringLiteral(": ") + in.modelText + tr(" model", "型号")
                     + QStringLiteral(", ") + e.description
                     + tr(" maximum value cannot exceed: ", "值最大不能超过: ")

@@ -96,8 +96,7 @@ bool AddrParaFile::patch(CompileContext& ctx)
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (bytes.size() < kSlots) {
-        ctx.fail(ctx.tr("Failed to write the compile file %1", "写编译文件%1失败")
-                     .arg(QStringLiteral("compile\\AddrPara.dat")));
+        ctx.failWrite(kFile);
         return false;
     }
     bytes.replace(0, kSlots, QByteArray(reinterpret_cast<const char*>(m_header), kSlots));

@@ -6,6 +6,8 @@
 #include "items/controlrecord.h"
 #include "plc/addrinfo.h"
 
+#include <QDir>
+
 QByteArray CompileContext::panelText(
     const QString& text, int maxBytes, const PanelText::Site& site) const
 {
@@ -45,13 +47,28 @@ bool CompileContext::write(const QString& name, const QByteArray& data, bool rew
     }
     if (folder && folder->writeFile(name, data, rewrite))
         return true;
-    failWrite(name);
+    failWrite(name, folder ? folder->lastFailure() : FileWrite::Failure());
     return false;
 }
 
-void CompileContext::failWrite(const QString& name)
+void CompileContext::failWrite(const QString& name, const FileWrite::Failure& why)
 {
     QString file = name;
-    file.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    fail(tr("Failed to write the compile file %1", "写编译文件%1失败").arg(file));
+    file.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!why.path.isEmpty())
+        file = why.path;
+    else if (folder)
+        file = folder->path(name);
+    file = QDir::toNativeSeparators(file);
+    if (unwrittenFiles.contains(file)) {
+        ok = false;
+        return;
+    }
+    unwrittenFiles.append(file);
+    if (why.error == 0) {
+        fail(tr("Failed to write the compile file %1", "写编译文件%1失败").arg(file));
+        return;
+    }
+    fail(tr("Failed to write the compile file %1: %2", "写编译文件%1失败：%2")
+             .arg(file, FileWrite::reason(why.error, english)));
 }

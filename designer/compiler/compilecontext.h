@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/filewrite.h"
 #include "base/msgtype.h"
 #include "compiler/addrparafile.h"
 #include "items/paneltext.h"
@@ -36,6 +37,12 @@ public:
     // name; the source forgets them.
     virtual QMultiMap<QString, AddrIntRec> takeReadAddresses() { return {}; }
 };
+
+// The mark an error row of the compile's checks begins with.
+inline QString errorPrefix(bool english)
+{
+    return english ? QStringLiteral("error:") : QString::fromUtf8("错误：");
+}
 
 // What the compile reads of one script record of the project.
 struct CompileScript
@@ -108,6 +115,8 @@ struct CompileContext
 
     // bCompileOk of this compile.
     bool ok = true;
+    // The compile files whose failed write was said: said once each.
+    QStringList unwrittenFiles;
     std::atomic_bool* cancelled = nullptr;
 
     // The text in the interface language.
@@ -149,6 +158,7 @@ struct CompileContext
     }
     // Writes a compile file; a failed or short write fails the compile with a message.
     bool write(const QString& name, const QByteArray& data, bool rewrite);
-    // Fails the compile with the message of a compile file that could not be written.
-    void failWrite(const QString& name);
+    // Fails the compile with the message of a compile file that could not
+    // be written: the file as the system names it and, when known, why.
+    void failWrite(const QString& name, const FileWrite::Failure& why = {});
 };

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <cerrno>
 
 namespace {
 
@@ -87,20 +88,24 @@ bool CompileFolder::writeFile(const QString& name, const QByteArray& data, bool 
 bool CompileFolder::writeFile(const QString& name, const char* data, qint64 length, bool rewrite)
 {
     const QString full = path(name);
-    QFile file(full);
+    FileWrite::Failure failure;
+    bool ok = false;
     // No folder is made here: a vanished compile folder fails the write.
-    const QIODevice::OpenMode mode
-        = QIODevice::WriteOnly | (rewrite ? QIODevice::Truncate : QIODevice::Append);
-    bool ok = length >= 0 && file.open(mode);
-    if (ok && length > 0)
-        ok = file.write(data, length) == length;
-    if (file.isOpen()) {
-        ok = file.flush() && ok;
-        file.close();
-        ok = ok && file.error() == QFileDevice::NoError;
-    }
-    if (!ok && m_lastError.isEmpty())
+    // The compile empties its folder first, so a file is rewritten in place.
+    QFile file(full);
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered
+        | (rewrite ? QIODevice::Truncate : QIODevice::Append);
+    errno = 0;
+    if (length < 0)
+        failure = { full, EINVAL, false };
+    else if (!file.open(mode))
+        failure = { full, errno != 0 ? errno : EIO, true };
+    else
+        ok = FileWrite::writeAll(FileWrite::Site::CompileFile, file, data, length, &failure);
+    if (!ok && m_lastError.isEmpty()) {
         m_lastError = full;
+        m_failure = failure;
+    }
     return ok;
 }
 

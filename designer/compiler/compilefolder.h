@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/filewrite.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -39,8 +41,14 @@ public:
     bool writeFile(const QString& name, const QByteArray& data, bool rewrite);
     bool writeFile(const QString& name, const char* data, qint64 length, bool rewrite);
     QString lastError() const { return m_lastError; }
+    // The first failed write: its file and why.
+    FileWrite::Failure lastFailure() const { return m_failure; }
     bool failed() const { return !m_lastError.isEmpty(); }
-    void clearError() { m_lastError.clear(); }
+    void clearError()
+    {
+        m_lastError.clear();
+        m_failure = {};
+    }
 
     // The "compile folder in use" lock of the workspace. tryLock() fails when
     // a live process holds it; a stale lock of a dead process is taken over.
@@ -51,6 +59,7 @@ public:
 private:
     QString m_root;
     QString m_lastError;
+    FileWrite::Failure m_failure;
     std::unique_ptr<QLockFile> m_lock;
 };
 

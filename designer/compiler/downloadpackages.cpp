@@ -1,10 +1,12 @@
 #include "compiler/downloadpackages.h"
 
+#include "base/filewrite.h"
 #include "base/gb2312.h"
 #include "compiler/compilefolder.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -84,10 +86,16 @@ QStringList DownloadPackages::driverFilePaths() const
 void DownloadPackages::copyModelFiles()
 {
     const QDir program(m_in.programDir);
+    // A file that is there is not copied again; one that cannot be copied
+    // (a full or read-only disk) leaves the package incomplete: the first
+    // such failure is kept.
     auto copy = [this](const QString& from, const QString& name) {
         const QString to = m_folder.path(name);
-        if (!QFile::exists(to))
-            QFile::copy(from, to);
+        FileWrite::Failure failure;
+        if (!QFile::exists(to) && QFile::exists(from)
+            && !FileWrite::copy(FileWrite::Site::CompileFile, from, to, &failure)
+            && m_copyFailure.path.isEmpty())
+            m_copyFailure = failure;
     };
     if (plainName(m_in.model.HzFile))
         copy(program.filePath(QStringLiteral("Firmware/") + m_in.model.HzFile), m_in.model.HzFile);
@@ -121,6 +129,10 @@ bool DownloadPackages::writeDownloadImage()
         return false;
     }
     copyModelFiles();
+    if (!m_copyFailure.path.isEmpty()) {
+        m_error = FileWrite::describe(m_copyFailure);
+        return false;
+    }
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -151,7 +163,7 @@ bool DownloadPackages::writeDownloadImage()
         }
     }
     if (!m_folder.writeFile(kLoadBin, bytes, true)) {
-        m_error = m_folder.lastError();
+        m_error = FileWrite::describe(m_folder.lastFailure());
         return false;
     }
     return true;
@@ -193,7 +205,7 @@ bool DownloadPackages::writeUsbDownloadImage()
         qToLittleEndian<qint32>(qint32(2 * s.width() * s.height()), d + 904 + 4 * i);
     }
     if (!m_folder.writeFile(kUsbLoad, h, true)) {
-        m_error = m_folder.lastError();
+        m_error = FileWrite::describe(m_folder.lastFailure());
         return false;
     }
     return true;
@@ -209,8 +221,10 @@ bool DownloadPackages::zipCompileFolder()
     QStringList files = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     files.removeAll(kArchive); // never an archive inside itself
     const QString archivePath = dir.filePath(kArchive);
-    QFile::remove(archivePath);
-    QuaZip zip(archivePath);
+    // Made in memory and written whole: a full disk keeps the old archive
+    // and is named.
+    QBuffer archive;
+    QuaZip zip(&archive);
     zip.setUtf8Enabled(true);
     if (!zip.open(QuaZip::mdCreate)) {
         m_error = archivePath;
@@ -243,6 +257,12 @@ bool DownloadPackages::zipCompileFolder()
     zip.close();
     if (zip.getZipError() != ZIP_OK) {
         m_error = archivePath;
+        return false;
+    }
+    FileWrite::Failure failure;
+    if (!FileWrite::replace(
+            FileWrite::Site::CompilePackage, archivePath, archive.data(), &failure)) {
+        m_error = FileWrite::describe(failure);
         return false;
     }
     m_md5 = fileMd5(archivePath);

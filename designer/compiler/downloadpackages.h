@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/filewrite.h"
 #include "project/panelmodelinfo.h"
 
 #include <QByteArray>
@@ -69,4 +70,5 @@ private:
     CompileFolder& m_folder;
     QByteArray m_md5;
     QString m_error;
+    FileWrite::Failure m_copyFailure; // the first model file that could not be copied
 };

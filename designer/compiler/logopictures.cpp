@@ -74,7 +74,7 @@ QByteArray build(CompileContext& ctx, bool* none)
     if (file.size() > limit) {
         ctx.fail(ctx.tr("The total memory of the startup screen is  %1KB(%2Byte), which cannot "
                         "exceed %3KB(%4Byte)",
-                        "启动画面总内存为 %1KB(%2Byte),不能超过 %3KB(%4Byte)")
+                        "启动画面总内存为 %1KB（%2字节），不能超过 %3KB（%4字节）")
                      .arg(file.size() / 1024)
                      .arg(file.size())
                      .arg(limit / 1024)

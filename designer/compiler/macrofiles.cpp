@@ -151,7 +151,7 @@ bool writeVarTable(CompileContext& ctx)
             ctx.fail(ctx.tr("A macro instruction supports at most 25 address variables. If you use "
                             "the internal variables of LW, LB, please delete the address variable "
                             "and use the corresponding LocalWord, LocalBit, compile failed...",
-                "单条宏指令最多支持25个地址变量，如果您使用了内部变量lw,lb,请删除该地址变量并使用"
+                "单条宏指令最多支持25个地址变量，如果您使用了内部变量LW、LB，请删除该地址变量并使用"
                 "相对应的LocalWord,LocalBit,编译失败..."));
             return false;
         }

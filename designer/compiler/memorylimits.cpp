@@ -55,8 +55,8 @@ bool check(CompileContext& ctx, const PictureBook& book)
             + QStringLiteral("] ,");
         if (quint32(book.pageImageBytes[i]) > quint32(pageLimit)
             || book.pageImageBytes[i] > 0xFFFFFFFFLL)
-            return error(head + ctx.tr("Items more than page memory", "控件占用页面内存超过 ")
-                + kb(pageLimit) + QStringLiteral("KB, ")
+            return error(head + ctx.tr("Items more than page memory ", "控件占用页面内存超过 ")
+                + kb(pageLimit) + ctx.tr("KB", "KB，")
                 + ctx.tr(", the lower part cannot be supported, please delete appropriately, or "
                          "reduce the width and height of the control",
                     "下位无法支持，请适当删除，或者缩小控件宽高"));
@@ -64,16 +64,16 @@ bool check(CompileContext& ctx, const PictureBook& book)
             return error(head
                 + ctx.tr("The image length of a single screen compression control is ",
                     "单个画面压缩控件图像长度为")
-                + kb(book.controlBytes[i]) + QStringLiteral("KB") + QStringLiteral("，")
+                + kb(book.controlBytes[i]) + ctx.tr("KB, ", "KB，")
                 + ctx.tr("Exceeding the maximum limit ", "超过最大限制") + kb(m.SigleScreen)
-                + QStringLiteral("KB，")
+                + ctx.tr("KB, ", "KB，")
                 + ctx.tr(
                     "Please change the external image or reduce the width and height of the items",
                     "请更换外部图片，或者缩小控件宽高"));
         if (m.SigleScreenBK > 0 && quint32(book.sheetLength[i]) > quint32(m.SigleScreenBK))
             return error(head
                 + ctx.tr("Screen background image occupies memory as ", "画面背景图占用内存为")
-                + kb(book.sheetLength[i]) + QStringLiteral("KB") + QStringLiteral("，")
+                + kb(book.sheetLength[i]) + ctx.tr("KB, ", "KB，")
                 + ctx.tr("More than 512KB, the lower part cannot be supported, please change the "
                          "background picture",
                     "超过512KB，下位无法支持，请更换画面背景图"));
@@ -81,16 +81,16 @@ bool check(CompileContext& ctx, const PictureBook& book)
     if (upload > m.UploadSize)
         ctx.say(ctx.tr("The upload file is too big! The current configuration size is ",
                     "上载文件过大！当前文件大小为")
-                + kb(upload) + QStringLiteral("KB，")
+                + kb(upload) + ctx.tr("KB, ", "KB，")
                 + ctx.tr("Over the maximum limit", "超过最大限制") + kb(m.UploadSize)
-                + QStringLiteral("KB。")
+                + ctx.tr("KB. ", "KB。")
                 + ctx.tr("Please delete the control as appropriate, or change the launch screen",
                     "请适当删除控件，或者更换启动画面"),
             MSG_WARNING);
     const qint64 controls = fileSize(ctx, "ControlPixel.dat");
     if (controls > m.controlFileSize)
         return error(prefix + ctx.tr("Control pictures take up ", "控件图像占用内存为")
-            + kb(controls) + QStringLiteral("KB") + QStringLiteral("，")
+            + kb(controls) + ctx.tr("KB, ", "KB，")
             + ctx.tr("Items image Max limit %1KB exceeded, lower bit cannot be supported, please "
                      "delete appropriately",
                      "超过控件图像最大限制%1KB，下位无法支持，请适当删除")
@@ -100,7 +100,7 @@ bool check(CompileContext& ctx, const PictureBook& book)
         return error(prefix
             + ctx.tr(
                 "The current configuration page of memory occupied is ", "当前组态页面占用内存为")
-            + kb(sheets) + QStringLiteral("KB") + QStringLiteral("，")
+            + kb(sheets) + ctx.tr("KB, ", "KB，")
             + ctx.tr("The maximum memory limit of the page is %1KB, the lower part cannot be "
                      "supported, please delete the control appropriately",
                      "超过页面最大内存限制%1KB，下位无法支持，请适当删除控件")
@@ -111,7 +111,7 @@ bool check(CompileContext& ctx, const PictureBook& book)
         return error(
             ctx.tr("Controls %1kb(%2byte) exceed the memory limit of %3kb(%4byte), the lower part "
                    "cannot be supported, please delete appropriately",
-                   "控件%1kb(%2byte)超过最大内存限制%3kb(%4byte)，下位无法支持，请适当删除")
+                   "控件%1KB（%2字节）超过最大内存限制%3KB（%4字节），下位无法支持，请适当删除")
                 .arg(kb(records))
                 .arg(records)
                 .arg(kb(recordLimit))

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 #include <pw_minilzo.h>
 
 namespace {
@@ -163,6 +164,7 @@ void PicturePipeline::finish()
 bool PicturePipeline::report(CompileContext& ctx)
 {
     QString failure, file;
+    FileWrite::Failure why;
     {
         std::lock_guard<std::mutex> locker(m_lock);
         if (m_failure.isEmpty() && m_failedFile.isEmpty())
@@ -172,9 +174,10 @@ bool PicturePipeline::report(CompileContext& ctx)
         m_reported = true;
         failure = m_failure;
         file = m_failedFile;
+        why = m_writeFailure;
     }
     if (!file.isEmpty())
-        ctx.failWrite(file);
+        ctx.failWrite(file, why);
     else
         ctx.fail(failure);
     return true;
@@ -294,12 +297,25 @@ void PicturePipeline::commit(Job& job)
 bool PicturePipeline::append(
     std::unique_ptr<Output>& out, const QString& name, const QByteArray& bytes)
 {
+    FileWrite::Failure failure;
     if (!out) {
         out = std::make_unique<Output>();
         out->file.setFileName(m_folder.path(name));
         // No folder is made here: a vanished compile folder fails the write.
-        if (!out->file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        errno = 0;
+        if (!out->file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            failure = { out->file.fileName(), errno != 0 ? errno : EIO, true };
+            std::lock_guard<std::mutex> locker(m_lock);
+            m_writeFailure = failure;
             return false;
+        }
     }
-    return out->file.isOpen() && out->file.write(bytes) == bytes.size();
+    if (!out->file.isOpen())
+        return false;
+    if (FileWrite::writeAll(
+            FileWrite::Site::CompileFile, out->file, bytes.constData(), bytes.size(), &failure))
+        return true;
+    std::lock_guard<std::mutex> locker(m_lock);
+    m_writeFailure = failure;
+    return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/filewrite.h"
+
 #include <QImage>
 #include <QString>
 #include <condition_variable>
@@ -99,6 +101,7 @@ private:
     bool m_committing = false;
     QString m_failure;
     QString m_failedFile;
+    FileWrite::Failure m_writeFailure; // why m_failedFile could not be written
     bool m_reported = false;
     std::vector<std::thread> m_threads;
     std::unique_ptr<Worker> m_inline;

@@ -131,8 +131,8 @@ ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParamet
     return {};
 }
 
-bool checkStartScreens(
-    const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys, QStringList* errors)
+bool checkStartScreens(const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys,
+    QStringList* errors, bool english)
 {
     QStringList screens;
     for (ZudDrawScene* scene : scenes) {
@@ -143,12 +143,16 @@ bool checkStartScreens(
     if (sys.bInitScene && !screens.contains(sys.sInitScene)) {
         ok = false;
         if (errors)
-            errors->append(QStringLiteral("工程管理器:显示设置 启动logo画面号错误"));
+            errors->append(tr(english,
+                "Project Manager: Display Settings: the start logo screen number is wrong",
+                "工程管理器:显示设置 启动logo画面号错误"));
     }
     if (sys.bScreensaver && !screens.contains(sys.sScreensaver)) {
         ok = false;
         if (errors)
-            errors->append(QStringLiteral("工程管理器:显示设置 待机画面号错误"));
+            errors->append(tr(english,
+                "Project Manager: Display Settings: the screen saver screen number is wrong",
+                "工程管理器:显示设置 待机画面号错误"));
     }
     return ok;
 }

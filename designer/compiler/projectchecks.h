@@ -35,9 +35,10 @@ constexpr int kMaxSceneRecords = CreatePreconditions::kMaxSceneRecords;
 ProjectCheckResult run(const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys,
     const ProjectSettings& settings, int maxControl, bool english);
 
-// The start screen and screen saver name screens (errors into messages).
-bool checkStartScreens(
-    const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys, QStringList* errors);
+// The start screen and screen saver name screens (errors into messages, in
+// the interface language).
+bool checkStartScreens(const QVector<ZudDrawScene*>& scenes, const SystemParameters& sys,
+    QStringList* errors, bool english);
 
 // The screen the panel starts on after the start picture: the initial
 // screen the project names, else its first screen. The project is not

@@ -54,10 +54,14 @@ bool ProjectCompiler::writeUploadFile()
     }
     const QByteArray packed = uploadImage(bytes);
     if (!m_ctx.folder->writeFile(kUploadFile, packed, true)) {
+        const FileWrite::Failure why = m_ctx.folder->lastFailure();
         m_ctx.folder->clearError();
         m_ctx.say(
             m_ctx.tr("Failed to open compressed configuration file,%1", "压缩组态文件打开失败,%1")
-                .arg(QStringLiteral("compile\\upLoad.pkr")),
+                .arg(QDir::toNativeSeparators(m_ctx.folder->path(kUploadFile))
+                    + (why.error
+                            ? QStringLiteral(": ") + FileWrite::reason(why.error, m_ctx.english)
+                            : QString())),
             MSG_WARNING);
         m_ctx.say(m_ctx
                       .tr("Compression configuration data save exception, size:%1",
@@ -71,6 +75,7 @@ bool ProjectCompiler::writeUploadFile()
 bool ProjectCompiler::run()
 {
     m_ctx.ok = true;
+    m_ctx.unwrittenFiles.clear();
     m_failedScene = -1;
     if (!m_ctx.folder || !m_ctx.sys || !m_ctx.settings)
         return stop(m_ctx.tr("Compile Fail...", "编译失败..."));

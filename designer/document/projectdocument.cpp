@@ -1,6 +1,8 @@
 #include "document/projectdocument.h"
 
+#include "base/filewrite.h"
 #include "base/projectstream.h"
+#include "base/uilanguage.h"
 #include "editor/editorhost.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
@@ -18,7 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
 
 using namespace StreamIO;
 
@@ -249,22 +251,22 @@ bool ProjectDocument::limitsOk(SaveError& error, QString* detail) const
         return fail(SaveError::TooManyScripts, QString::number(m_records->scripts.size()));
     if (s->netLinks.size() > ProjectSettings::kMaxNetLinks)
         return fail(SaveError::TooManyRows,
-            QStringLiteral("network links %1/%2")
+            UiLanguage::pick("network links %1/%2", "网络连接 %1/%2")
                 .arg(s->netLinks.size())
                 .arg(ProjectSettings::kMaxNetLinks));
     if (s->initMacros.size() > ProjectSettings::kMaxInitMacros)
         return fail(SaveError::TooManyRows,
-            QStringLiteral("init macros %1/%2")
+            UiLanguage::pick("init macros %1/%2", "初始化宏 %1/%2")
                 .arg(s->initMacros.size())
                 .arg(ProjectSettings::kMaxInitMacros));
     if (s->globalMacros.size() > ProjectSettings::kMaxGlobalMacros)
         return fail(SaveError::TooManyRows,
-            QStringLiteral("global macros %1/%2")
+            UiLanguage::pick("global macros %1/%2", "全局宏 %1/%2")
                 .arg(s->globalMacros.size())
                 .arg(ProjectSettings::kMaxGlobalMacros));
     if (s->startImages.size() > ProjectSettings::kMaxStartImages)
         return fail(SaveError::TooManyRows,
-            QStringLiteral("start-up images %1/%2")
+            UiLanguage::pick("start-up images %1/%2", "启动画面 %1/%2")
                 .arg(s->startImages.size())
                 .arg(ProjectSettings::kMaxStartImages));
     return true;
@@ -288,13 +290,6 @@ ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type, 
         return SaveError::ReadOnly;
     }
     QDir().mkdir(target.absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (detail)
-            *detail = file.errorString();
-        qDebug() << "save file error !";
-        return SaveError::OpenFailed;
-    }
     if (fileFormatVersion <= 122) {
         fileFormatVersion = ProjectStream::kCurrentFormatVersion;
         setFormatVersion(ProjectStream::kCurrentFormatVersion);
@@ -304,7 +299,10 @@ ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type, 
     if (sys->bUsePWD && !FilePassword::isHashed(sys->sPWD))
         sys->sPWD = FilePassword::hash(sys->sPWD);
 
-    QDataStream out(&file);
+    // The whole file is made first and written in one go, so that a full or
+    // read-only disk keeps the old file and is named.
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     ProjectStream::prepare(out);
     const int v = formatVersion();
     writeText(out, kHeader);
@@ -330,13 +328,20 @@ ProjectDocument::SaveError ProjectDocument::save(const QString& path, int type, 
         out << qint32(pair.first) << qint32(pair.second);
     qDebug() << "--------08---------";
 
-    if (out.status() != QDataStream::Ok || !file.commit()) {
-        if (detail)
-            *detail = file.errorString();
-        file.cancelWriting();
-        return SaveError::WriteFailed;
+    FileWrite::Failure failure;
+    if (out.status() != QDataStream::Ok) {
+        failure.path = path;
+        failure.error = ENOMEM;
+    } else if (FileWrite::replace(FileWrite::Site::ProjectFile, path, bytes, &failure)) {
+        return SaveError::None;
     }
-    return SaveError::None;
+    if (detail)
+        *detail = FileWrite::describe(failure);
+    if (failure.atOpen) {
+        qDebug() << "save file error !";
+        return SaveError::OpenFailed;
+    }
+    return SaveError::WriteFailed;
 }
 
 // ---- reading ---------------------------------------------------------------
@@ -517,11 +522,19 @@ ProjectDocument::OpenError ProjectDocument::read(const QString& path, const Read
         result = readBody(in, path, options, version, library);
     }
     file.close();
+    if (result == OpenError::Corrupt && versionInForce.metUnknownRecord())
+        return OpenError::UnknownRecord;
     if (result != OpenError::None)
         return result;
     library.commit(systemParameters()->pictures);
-    if (version < ProjectStream::kCurrentFormatVersion && options.makeBackup)
-        QFile::copy(path, path + QStringLiteral(".%1ubrbak").arg(version));
+    if (version < ProjectStream::kCurrentFormatVersion && options.makeBackup) {
+        const QString backup = path + QStringLiteral(".%1ubrbak").arg(version);
+        FileWrite::Failure failure;
+        if (!QFileInfo::exists(backup)
+            && !FileWrite::copy(FileWrite::Site::ProjectBackup, path, backup, &failure)
+            && options.backupFailed)
+            options.backupFailed(FileWrite::describe(failure));
+    }
     return OpenError::None;
 }
 

@@ -81,6 +81,7 @@ public:
         Model, // the panel model is not in the catalogue
         SceneCount, // scene count outside 1..200
         Corrupt, // truncated or damaged
+        UnknownRecord, // holds a record of a kind this release does not read
     };
 
     // What reading a file needs from outside.
@@ -97,6 +98,8 @@ public:
         QStringList pictureFolders;
         // Copy files of older versions beside themselves before use.
         bool makeBackup = true;
+        // Told when that copy could not be made: the file and why.
+        std::function<void(const QString& why)> backupFailed;
     };
 
     // A document with records of its own, set to the defaults of a new project.

@@ -2,6 +2,7 @@
 
 #include "base/browsestate.h"
 #include "base/colorbutton.h"
+#include "base/filewrite.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "items/customgallery.h"
@@ -292,13 +293,21 @@ void ImageLibraryDialog::showCustomGallery(const QString& path)
         return;
     }
     const QString layoutFile = gallery + QStringLiteral("/layout.xml");
+    FileWrite::Failure failure;
+    bool written = true;
     if (!layoutWritten) {
-        QFile::remove(layoutFile);
-        CustomGallery::writeLayoutFile(layoutFile, path);
+        // Written beside the old one and put in its place.
+        written = CustomGallery::writeLayoutFile(layoutFile, path, &failure);
         layoutWritten = true;
     } else if (!QFileInfo::exists(layoutFile)) {
-        CustomGallery::writeLayoutFile(layoutFile, path);
+        written = CustomGallery::writeLayoutFile(layoutFile, path, &failure);
     }
+    if (!written)
+        Prompter::warning(this,
+            UiLanguage::pick("The gallery cannot be shown: its layout file could not be "
+                             "written (%1).",
+                "无法显示该图库：其布局文件写入失败（%1）。")
+                .arg(FileWrite::describe(failure)));
     if (QFileInfo::exists(layoutFile))
         showLayout(gallery, layoutFile, false);
     showDeleteMenu();
@@ -365,13 +374,23 @@ void ImageLibraryDialog::handleDelFileLibrary()
 }
 
 bool ImageLibraryDialog::importCustomPicture(
-    const QString& source, const QString& destination, int mode)
+    const QString& source, const QString& destination, int mode, bool* writeFailed)
 {
     QString written;
+    FileWrite::Failure failure;
     if (!CustomGallery::importPicture(source, destination,
             mode == 1 ? CustomGallery::ImportMode::Thumbnail : CustomGallery::ImportMode::Single,
-            &written)) {
+            &written, &failure)) {
         qDebug().noquote() << "custom gallery import refused:" << source;
+        // A picture that is no picture is passed over; one that could not be
+        // written is said.
+        if (writeFailed)
+            *writeFailed = !failure.path.isEmpty();
+        if (!failure.path.isEmpty())
+            Prompter::warning(this,
+                UiLanguage::pick("The picture could not be added to the gallery (%1).",
+                    "图片无法添加到图库（%1）。")
+                    .arg(FileWrite::describe(failure)));
         return false;
     }
     if (mode == 0)
@@ -402,8 +421,13 @@ void ImageLibraryDialog::on_addmenu_clicked()
     const QFileInfoList files
         = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& file : files) {
-        if (importCustomPicture(file.absoluteFilePath(), QDir(target).filePath(file.fileName()), 1))
+        bool writeFailed = false;
+        if (importCustomPicture(
+                file.absoluteFilePath(), QDir(target).filePath(file.fileName()), 1, &writeFailed))
             qDebug() << "generaSvg success";
+        // The disk that did not take one picture takes no other: said once.
+        if (writeFailed)
+            break;
     }
     addCustomChild(target);
 }

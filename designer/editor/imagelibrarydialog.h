@@ -68,7 +68,10 @@ public:
     void showBuiltInGallery(const QString& path);
     void showCustomGallery(const QString& path);
     void showDeleteMenu();
-    bool importCustomPicture(const QString& source, const QString& destination, int mode);
+    // `writeFailed`, when given, is set when the picture could not be
+    // written (which has been said).
+    bool importCustomPicture(
+        const QString& source, const QString& destination, int mode, bool* writeFailed = nullptr);
 
 public slots:
     void handleLibraryChanged(QTreeWidgetItem* item);

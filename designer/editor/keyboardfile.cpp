@@ -1,5 +1,6 @@
 #include "editor/keyboardfile.h"
 
+#include "base/filewrite.h"
 #include "base/projectstream.h"
 #include "base/uilanguage.h"
 #include "editor/editorhost.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QSet>
 #include <memory>
 #include <vector>
@@ -67,10 +67,10 @@ bool write(
         host->collectedPictures().clear();
     }
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
+    FileWrite::Failure failure;
+    if (!FileWrite::replace(FileWrite::Site::KeyboardFile, file, data, &failure)) {
         if (error)
-            *error = out.errorString();
+            *error = FileWrite::describe(failure);
         return false;
     }
     return true;

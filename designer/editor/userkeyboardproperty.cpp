@@ -129,7 +129,7 @@ void UserKeyboardProperty::buildForm()
     spinBox_Num = place<QSpinBox>(this, "spinBox_Num", 340, 20, 130, 22);
     spinBox_Num->setRange(0, kMaxKeyboardNumber);
     label(this, "label_type", 20, 55, 80, 22, ui("键盘类型："));
-    comboBox_dataType = place<QComboBox>(this, "comboBox_dataType", 100, 55, 155, 22);
+    comboBox_dataType = place<QComboBox>(this, "comboBox_dataType", 100, 55, 160, 22);
 
     groupBox_back = place<QGroupBox>(this, "groupBox_back", 20, 90, 454, 130);
     groupBox_back->setTitle(ui("背景"));

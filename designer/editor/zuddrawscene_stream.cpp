@@ -107,6 +107,7 @@ bool readItems(QDataStream& s, bool library, std::vector<ReadItem>& out)
             = library ? ControlKinds::Reader::LibraryScene : ControlKinds::Reader::ProjectScene;
         const ControlKind* kind = ControlKinds::forStoredCode(code, reader);
         if (!kind) {
+            ProjectStream::noteUnknownRecord();
             fail(s);
             return false;
         }

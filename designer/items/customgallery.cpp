@@ -1,8 +1,10 @@
 #include "items/customgallery.h"
 
+#include "base/filewrite.h"
 #include "items/gallerylayout.h"
 #include "items/gallerypaths.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 
@@ -72,15 +73,12 @@ QString galleryFolderOf(const QString& entry)
     return QFileInfo(entry).isDir() ? QDir::cleanPath(entry) : GalleryPaths::customRoot();
 }
 
-bool writeLayoutFile(const QString& layoutFile, const QString& entry)
+bool writeLayoutFile(const QString& layoutFile, const QString& entry, FileWrite::Failure* failure)
 {
     const QStringList files = fileNames(galleryFolderOf(entry));
     const QString single = QFileInfo(entry).isFile() ? QFileInfo(entry).fileName() : QString();
-    QSaveFile out(layoutFile);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(GalleryLayout::write(files, single, files.size()));
-    return out.commit();
+    return FileWrite::replace(FileWrite::Site::GalleryLayout, layoutFile,
+        GalleryLayout::write(files, single, files.size()), failure);
 }
 
 bool isAcceptableSvg(const QByteArray& data)
@@ -110,8 +108,8 @@ bool isAcceptableSvg(const QByteArray& data)
     return renderer.isValid();
 }
 
-bool importPicture(
-    const QString& source, const QString& destination, ImportMode mode, QString* written)
+bool importPicture(const QString& source, const QString& destination, ImportMode mode,
+    QString* written, FileWrite::Failure* failure)
 {
     const QFileInfo from(source);
     const QString target = tpxTarget(destination);
@@ -124,19 +122,19 @@ bool importPicture(
         const QByteArray data = in.read(kMaxImportBytes + 1);
         if (!isAcceptableSvg(data))
             return false;
-        QFile out(target);
-        if (!out.open(QIODevice::NewOnly) || out.write(data) != data.size()) {
-            out.remove();
+        if (!FileWrite::replace(FileWrite::Site::GalleryPicture, target, data, failure))
             return false;
-        }
     } else {
         QImageReader reader(source);
         const QImage image = reader.read();
         if (image.isNull())
             return false;
         const QSize box = mode == ImportMode::Thumbnail ? QSize(80, 60) : QSize(640, 480);
+        // Drawn in memory and written whole, so that a full disk leaves no
+        // part of a picture behind and is named.
+        QBuffer drawing;
         QSvgGenerator generator;
-        generator.setFileName(target);
+        generator.setOutputDevice(&drawing);
         generator.setTitle(target);
         generator.setDescription(QCoreApplication::translate("ImageLibraryDialog",
             "An SVG drawing created by the SVG Generator Example provided with Qt."));
@@ -145,6 +143,8 @@ bool importPicture(
             return false;
         painter.drawImage(QRect(QPoint(0, 0), box), image);
         painter.end();
+        if (!FileWrite::replace(FileWrite::Site::GalleryPicture, target, drawing.data(), failure))
+            return false;
     }
     if (written)
         *written = target;

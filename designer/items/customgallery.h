@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/filewrite.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,8 +25,10 @@ QStringList fileNames(const QString& folder);
 QString galleryFolderOf(const QString& entry);
 
 // Writes the layout file of `entry` into `layoutFile` from the files of its
-// gallery folder. False when the file cannot be written.
-bool writeLayoutFile(const QString& layoutFile, const QString& entry);
+// gallery folder. False when the file cannot be written, `failure` then
+// saying why.
+bool writeLayoutFile(
+    const QString& layoutFile, const QString& entry, FileWrite::Failure* failure = nullptr);
 
 // True when `data` is an SVG document Qt SVG draws, within the size limit,
 // naming no outside resource (only "#" fragments and embedded "data:").
@@ -36,9 +40,10 @@ enum class ImportMode { Single = 0, Thumbnail = 1 };
 // file is copied when acceptable; any raster picture the image reader reads
 // is drawn into a new SVG document (640 x 480, or 80 x 60 as a thumbnail).
 // Never overwrites; false when the source is unreadable or no picture.
-// `written` receives the file created.
-bool importPicture(
-    const QString& source, const QString& destination, ImportMode mode, QString* written = nullptr);
+// `written` receives the file created; `failure`, when the picture could not
+// be written (a full or read-only disk), the file and why.
+bool importPicture(const QString& source, const QString& destination, ImportMode mode,
+    QString* written = nullptr, FileWrite::Failure* failure = nullptr);
 
 // Deletes a custom gallery entry. Refused (false, nothing removed) for a path
 // that is no direct entry of the custom folder or is a symbolic link. A

@@ -15,18 +15,18 @@ struct FillPattern
 
 // Position in the list = fill pattern number.
 const FillPattern kFillPatterns[] = {
-    { 1, "Transition", "透明" },
+    { 1, "Transparent", "透明" },
     { 1, "Solid", "纯色" },
     { 15, "Horizontal Transition", "横向过度" },
     { 16, "Horizontal Symmetry", "横向对称过度" },
     { 17, "Vertical Transition", "纵向过度" },
     { 18, "Vertical Symmetry", "纵向对称过度" },
-    { 19, "Rap On the transition", "斜上过渡" },
-    { 20, "Skew Symmetric", "斜上对称过渡" },
-    { 21, "Rap Under the transition", "斜下过渡" },
-    { 22, "Skew-Symmetric", "斜下对称过渡" },
-    { 24, "top right-Spoke", "右上角辐射" },
-    { 23, "top left-Spoke", "左上角辐射" },
+    { 19, "Slant Up Transition", "斜上过渡" },
+    { 20, "Slant Up Symmetry", "斜上对称过渡" },
+    { 21, "Slant Down Transition", "斜下过渡" },
+    { 22, "Slant Down Symmetry", "斜下对称过渡" },
+    { 24, "Top Right Spoke", "右上角辐射" },
+    { 23, "Top Left Spoke", "左上角辐射" },
     { 25, "Hub-Spoke", "中心辐射" },
 };
 

@@ -47,8 +47,8 @@ QString suffixText(int n)
         "-trigger right control word addr",
         "-Show right control bit addr",
         "-Show right control word addr",
-        "-Deblock notify bit addr",
-        "-Deblock notify word addr",
+        "-Unlock notify bit addr",
+        "-Unlock notify word addr",
     };
     static const char* const chinese[] = {
         "-触控权限控制位地址",

@@ -14,6 +14,19 @@ namespace {
 
 using UiLanguage::pick;
 
+// What the field takes, as its validator holds it.
+QString patternHint()
+{
+    return pick("Valid characters: A-Z, a-z, 0-9, _ (no digit first), at most 21",
+        "有效字符：A-Z、a-z、0-9、_（首字符不能是数字），最多21个");
+}
+
+QString patternMessage()
+{
+    return pick("A name takes only English letters, digits and underscores, no digit first",
+        "名称只能为英文字母、数字、下划线，且首字符不能是数字");
+}
+
 } // namespace
 
 AddLib::AddLib(const QVector<ScriptRecord>& records, QWidget* parent)
@@ -42,8 +55,7 @@ AddLib::AddLib(const QVector<ScriptRecord>& records, QWidget* parent)
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     nameEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[A-Za-z_][0-9a-zA-Z_]{0,20}")), this));
-    nameEdit->setToolTip(
-        pick("Effective character: A to Z, A to Z, 0-9,-", "有效字符:A-Z,a-z,0-9,_"));
+    nameEdit->setToolTip(patternHint());
 }
 
 const QStringList& AddLib::reservedWords()
@@ -109,8 +121,7 @@ void AddLib::onTextChanged(const QString& text)
 {
     messageLabel->clear();
     if (!ScriptRecord::isValidName(text))
-        messageLabel->setText(pick("Name can only be in English characters, numbers, underscores",
-            "名称只能为中英文字符、数字、下划线"));
+        messageLabel->setText(patternMessage());
 }
 
 void AddLib::accepted()
@@ -118,12 +129,12 @@ void AddLib::accepted()
     name = nameEdit->text();
     for (const QString& existing : qAsConst(m_existing)) {
         if (existing.compare(name, Qt::CaseInsensitive) == 0) {
-            messageLabel->setText(name + pick("Already exists", "已存在"));
+            messageLabel->setText(name + pick(" already exists", "已存在"));
             return;
         }
     }
     if (reservedWords().contains(name)) {
-        messageLabel->setText(name + pick("Reserved keywords", "是保留关键字"));
+        messageLabel->setText(name + pick(" is a reserved keyword", "是保留关键字"));
         return;
     }
     if (name.isEmpty()) {
@@ -131,8 +142,7 @@ void AddLib::accepted()
         return;
     }
     if (!ScriptRecord::isValidName(name)) {
-        messageLabel->setText(pick("Name can only be in English characters, numbers, underscores",
-            "名称只能为中英文字符、数字、下划线"));
+        messageLabel->setText(patternMessage());
         return;
     }
     accept();

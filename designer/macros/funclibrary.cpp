@@ -96,7 +96,7 @@ const FuncLibEntry kEntries[] = {
         "result=HIWORD(source);//  result = 0x1234;",
         "int source = 0x12345678,result; \n  result=HIWORD(source);//  result = 0x1234;" },
     { FuncLibEntry::FunLib, "INVBIT", "short INVBIT(short source,short result);",
-        "[Description]  \n  Set specific bit to be inversed (ON->OFF, OFF->ON).\n\n[Usage] \n  "
+        "[Description]  \n  Set specific bit to be inverted (ON->OFF, OFF->ON).\n\n[Usage] \n  "
         "INVBIT(source, result); \n\n[Example] \n  short source = 0x6,  bit_pos =1 ,result; \n  "
         "result=INVBIT(source, bit_pos);//  result = 4;",
         "short source = 0x6,  bit_pos =1 ,result; \n  result=INVBIT(source, bit_pos);//  result = "
@@ -153,7 +153,7 @@ const FuncLibEntry kEntries[] = {
         "int millsec = 100;   \n  DELAY(millsec);" },
     { FuncLibEntry::FunLib, "GETBUFFERLENGTH", "int GETBUFFERLENGTH(int PortID);",
         "[Description]  \n  Get buffer length from communication port. \n  PortID--Serial Port "
-        "ID,COM1=0, COM2=1    \n  Success return bufferlength, fail return -1  \n\n[Usage]    \n  "
+        "ID,COM1=0, COM2=1    \n  Success return buffer length, fail return -1  \n\n[Usage]    \n  "
         "GETBUFFERLENGTH(PortID);   \n\n[Example]   \n  int bufferlen,PortID;  \n  PortID=0;    \n "
         " bufferlen=GETBUFFERLENGTH(PortID);",
         "int bufferlen,PortID;  \n  PortID=0;    \n  bufferlen=GETBUFFERLENGTH(PortID);" },
@@ -164,7 +164,7 @@ const FuncLibEntry kEntries[] = {
         "Clearresult=CLEARBUFFER(PortID);",
         "int Clearresult,PortID;   \n  PortID=0;  \n  Clearresult=CLEARBUFFER(PortID);" },
     { FuncLibEntry::FunLib, "ScreenOpen", "void ScreenOpen(short screenindex)",
-        "[Description]  \n  Jump to pitcure When the Screen having Opening \n\n [Usage]  \n  "
+        "[Description]  \n  Open the screen of the given index \n\n [Usage]  \n  "
         "ScreenOpen(screenindex); \n\n[Example]   \n  short screenindex;  \n  screenindex = 1;  \n "
         " ScreenOpen(screenindex);",
         "short screenindex;\n screenindex = 1;\n ScreenOpen(screenindex);\n" },

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -170,11 +169,17 @@ MacroBuilder::MakeRun MacroBuilder::runMake(const QString& folder)
 
 bool MacroBuilder::writeFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(bytes);
-    return f.commit();
+    FileWrite::Failure failure;
+    if (FileWrite::replace(FileWrite::Site::CompileFile, path, bytes, &failure))
+        return true;
+    if (m_writeFailure.path.isEmpty())
+        m_writeFailure = failure;
+    return false;
+}
+
+QString MacroBuilder::writeFailure() const
+{
+    return m_writeFailure.path.isEmpty() ? QString() : FileWrite::describe(m_writeFailure);
 }
 
 // Compiler text then linker text, each up to its first zero byte.
@@ -189,6 +194,7 @@ QString MacroBuilder::errorFiles(const QString& folder)
 MacroBuilder::TrialResult MacroBuilder::buildTrial(const ScriptRecord& record)
 {
     TrialResult result;
+    m_writeFailure = {};
     if (!ScriptRecord::isValidName(record.name)) {
         result.errorText = pick("Invalid macro name: ", "宏指令名称无效：") + record.name;
         return result;
@@ -208,7 +214,8 @@ MacroBuilder::TrialResult MacroBuilder::buildTrial(const ScriptRecord& record)
             MacroBuildFiles::trialMakefile(name, m_model).toUtf8())
         && writeFile(dir.filePath(name + QStringLiteral(".c")), Gb2312::encode(record.text()));
     if (!written) {
-        result.errorText = pick("Cannot write the build files.", "无法写入编译文件。");
+        result.errorText = pick("Cannot write the build files.", "无法写入编译文件。")
+            + QLatin1Char(' ') + writeFailure();
         dir.removeRecursively();
         return result;
     }
@@ -233,6 +240,7 @@ MacroBuilder::ProjectResult MacroBuilder::buildProject(
     const QVector<ScriptRecord>& records, const MessageSink& message)
 {
     ProjectResult result;
+    m_writeFailure = {};
     const auto say = [&](const QString& text, int level) {
         if (message)
             message(text, level);
@@ -293,7 +301,7 @@ MacroBuilder::ProjectResult MacroBuilder::buildProject(
         const QString bin = dir.filePath(r.name + QStringLiteral(".bin"));
         const QFileInfo info(bin);
         if (!run.ok || !info.isFile()) {
-            QString why = errorFiles(folder);
+            QString why = written ? errorFiles(folder) : writeFailure();
             if (why.isEmpty())
                 why = run.timedOut
                     ? pick("Build stopped: time limit reached.", "编译超时，已停止。")
@@ -306,8 +314,10 @@ MacroBuilder::ProjectResult MacroBuilder::buildProject(
         }
         const QString target = QDir(out).filePath(r.name + QStringLiteral(".bin"));
         QFile::remove(target);
-        if (!QFile::copy(bin, target)) {
+        FileWrite::Failure failure;
+        if (!FileWrite::copy(FileWrite::Site::CompileFile, bin, target, &failure)) {
             dir.removeRecursively();
+            say(FileWrite::describe(failure), 2);
             return fail(r.name);
         }
         result.placed.append({ r.name, codeBase, rwBase, info.size() });

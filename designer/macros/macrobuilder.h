@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/filewrite.h"
 #include "macros/scriptrecord.h"
 #include "project/panelmodelinfo.h"
 
@@ -84,7 +85,12 @@ private:
     QString makeBuildFolder() const;
     bool prepareFolder(const QString& folder) const;
     MakeRun runMake(const QString& folder);
-    static bool writeFile(const QString& path, const QByteArray& bytes);
+    // Writes a build file; the first failure of a build is kept.
+    bool writeFile(const QString& path, const QByteArray& bytes);
+    // The first build or script file of the last build that could not be
+    // written, with why, as the messages give it; empty when none.
+    QString writeFailure() const;
+    FileWrite::Failure m_writeFailure;
     static QString errorFiles(const QString& folder);
 
     PanelModelInfo m_model;

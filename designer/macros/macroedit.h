@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/filewrite.h"
 #include "macros/macrobuilder.h"
 #include "macros/scriptrecord.h"
 #include "project/panelmodelinfo.h"
@@ -125,7 +126,7 @@ public slots:
     void hideMsgWindow();
 
     // Variable XML export of the table, into the workspace's script folder.
-    bool saveVarXml(const QString& baseName);
+    bool saveVarXml(const QString& baseName, FileWrite::Failure* failure = nullptr);
     void refreshVariableTable(const QString& name);
 
 protected:

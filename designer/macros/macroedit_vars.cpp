@@ -1,5 +1,6 @@
 // The macro editor's variable table, and the export and import of a
 // macro's text and variables.
+#include "base/filewrite.h"
 #include "base/gb2312.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
@@ -12,12 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextStream>
 #include <QTreeWidget>
+#include <cerrno>
 
 namespace {
 
@@ -248,11 +249,14 @@ void MacroEdit::onDelVar()
     }
 }
 
-bool MacroEdit::saveVarXml(const QString& baseName)
+bool MacroEdit::saveVarXml(const QString& baseName, FileWrite::Failure* failure)
 {
     const QString folder = m_context.buildOptions.scriptDir;
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        if (failure)
+            *failure = { folder, ENOENT, true };
         return false;
+    }
     const QString path = QDir(folder).filePath(baseName + QStringLiteral("xml"));
     QDomDocument doc;
     doc.appendChild(doc.createProcessingInstruction(
@@ -270,11 +274,7 @@ bool MacroEdit::saveVarXml(const QString& baseName)
         }
         root.appendChild(rowElement);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(doc.toByteArray(0));
-    return file.commit();
+    return FileWrite::replace(FileWrite::Site::MacroVariables, path, doc.toByteArray(0), failure);
 }
 
 void MacroEdit::onSaveCode()
@@ -289,19 +289,22 @@ void MacroEdit::onSaveCode()
         return;
     // UTF-8, the encoding the import tries first: GB2312 bytes of some
     // Chinese texts are valid UTF-8 too and would come back garbled.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        Prompter::warning(this, pick("export failed", "导出失败"), QStringLiteral(" "));
+    FileWrite::Failure failure;
+    if (!FileWrite::replace(FileWrite::Site::MacroText, path, text.toUtf8(), &failure)) {
+        Prompter::warning(this,
+            pick("export failed", "导出失败") + QLatin1Char('\n') + FileWrite::describe(failure),
+            QStringLiteral(" "));
         return;
     }
     QString base = QFileInfo(path).fileName();
     const QString suffix = base.section(QLatin1Char('.'), -1);
     base.remove(suffix);
-    if (saveVarXml(base))
+    if (saveVarXml(base, &failure))
         Prompter::information(this, pick("export success", "导出成功"), QStringLiteral(" "));
     else
         Prompter::warning(this,
-            pick("export failed", "导出失败") + pick(",address export failed", ",地址导出失败"),
+            pick("export failed", "导出失败") + pick(",address export failed", ",地址导出失败")
+                + QLatin1Char('\n') + FileWrite::describe(failure),
             QStringLiteral(" "));
 }
 

@@ -34,11 +34,11 @@ varSettingWidget::varSettingWidget(QWidget* parent, bool multi, const AddressPar
     nameEdit = new QLineEdit(this);
     nameEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[A-Za-z_][0-9a-zA-Z_]{1,20}")), this));
-    nameEdit->setToolTip(pick("Valid character:A-Z,a-z,0-9,_", "有效字符:A-Z,a-z,0-9,_"));
+    nameEdit->setToolTip(pick("Valid characters: A-Z, a-z, 0-9, _", "有效字符:A-Z,a-z,0-9,_"));
     typeBox = new QComboBox(this);
     typeBox->addItems(bEnglishUi
             ? QStringList { "bit ", "16bit integer", "16 positive int", "32bit integer",
-                "32positie int", "16bitBCDcode", "32bitBCD-code", "32bitfloat-Num" }
+                "32 positive int", "16bitBCDcode", "32bitBCD-code", "32bitfloat-Num" }
             : QStringList { "位 ", "16位整数", "16位正整型", "32位整数", "32位正整型", "16位BCD码",
                 "32位BCD码", "32位浮点型数" });
     lengthEdit = new QLineEdit(QStringLiteral("1"), this);

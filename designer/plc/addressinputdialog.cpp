@@ -517,7 +517,8 @@ QString AddressInputDialog::inputMessage(int code)
         return en ? QStringLiteral("Register type and address does not match!")
                   : tr("寄存器类型与地址要求不匹配！");
     case AddrCheckNotServed:
-        return en ? QStringLiteral("Input address does't empty!") : tr("输入地址不能为空！");
+        return en ? QStringLiteral("The input address must not be empty!")
+                  : tr("输入地址不能为空！");
     case AddrCheckNoProtocol:
         return en ? QStringLiteral("No add connection interface!") : tr("没有添加该连接口！");
     default:

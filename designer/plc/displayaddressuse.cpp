@@ -1,6 +1,7 @@
 #include "plc/displayaddressuse.h"
 
 #include "base/dialogscaler.h"
+#include "base/filewrite.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "plc/addresscontext.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <cmath>
 
@@ -293,11 +293,12 @@ void DisplayAddressUse::on_btnExport_clicked()
         return;
     const QString title = en ? QStringLiteral("Export Data") : tr("导出数据");
     // Written beside the old file and renamed over it: a failure keeps it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(exportBytes()) < 0 || !file.commit()) {
+    FileWrite::Failure failure;
+    if (!FileWrite::replace(FileWrite::Site::AddressCsv, path, exportBytes(), &failure)) {
         Prompter::warning(this,
-            en ? QStringLiteral("Export Failed,Please close address.csv file!")
-               : tr("导出数据失败,请关闭address.csv文件！"),
+            (en ? QStringLiteral("Export failed, please close the file address.csv!")
+                : tr("导出数据失败,请关闭address.csv文件！"))
+                + QLatin1Char('\n') + FileWrite::describe(failure),
             title);
         return;
     }

@@ -1,6 +1,7 @@
 #include "transfer/downloaddlg.h"
 
 #include "base/dialogscaler.h"
+#include "base/filewrite.h"
 #include "base/prompter.h"
 #include "transfer/downloadtrd.h"
 #include "transfer/filedigest.h"
@@ -19,7 +20,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -232,11 +232,13 @@ void DownLoadDlg::on_btn_destDir_clicked()
 
 bool DownLoadDlg::exportToDisk(const QString& destination)
 {
-    auto failed = [this]() {
+    auto failed = [this](const FileWrite::Failure& why = {}) {
         PromptRequest box;
         box.icon = QMessageBox::Critical;
         box.title = text("Download Failed", "下载失败");
         box.text = text("File download failed, please download again", "文件下载失败，请重新下载");
+        if (!why.path.isEmpty())
+            box.text += QLatin1Char('\n') + FileWrite::describe(why);
         box.buttonTexts.insert(QMessageBox::Ok, text("OK", "确定"));
         Prompter::ask(nullptr, box);
         return false;
@@ -307,14 +309,14 @@ bool DownLoadDlg::exportToDisk(const QString& destination)
         const QString to = targetDir.filePath(name);
         if (QFileInfo::exists(to) && !QFile::remove(to))
             return failed();
-        if (!QFile::copy(info.filePath(), to))
-            return failed();
+        FileWrite::Failure failure;
+        if (!FileWrite::copy(FileWrite::Site::PanelFolder, info.filePath(), to, &failure))
+            return failed(failure);
         copied.append(name);
-        QSaveFile list(targetDir.filePath(kExportList));
-        if (list.open(QIODevice::WriteOnly)) {
-            list.write(copied.join(QLatin1Char('\n')).toUtf8());
-            list.commit();
-        }
+        // The list of what this export wrote, for the next one to replace.
+        if (!FileWrite::replace(FileWrite::Site::PanelFolder, targetDir.filePath(kExportList),
+                copied.join(QLatin1Char('\n')).toUtf8(), &failure))
+            return failed(failure);
     }
     if (copied.isEmpty())
         return failed();

@@ -1,5 +1,6 @@
 #include "transfer/projectrestore.h"
 
+#include "base/filewrite.h"
 #include "base/projectstream.h"
 #include "transfer/uploadimage.h"
 
@@ -7,15 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
 
-bool writeWhole(const QString& path, const QByteArray& bytes)
+bool writeWhole(const QString& path, const QByteArray& bytes, FileWrite::Failure* failure = nullptr)
 {
-    QSaveFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+    return FileWrite::replace(FileWrite::Site::UploadedProject, path, bytes, failure);
 }
 
 // The file name an entry may be written under: the last part of a relative
@@ -63,8 +62,10 @@ ProjectRestore::Result ProjectRestore::run(const QString& uploadFile, const QStr
     QByteArray data;
     if (UploadImage::unpack(packed, data) == UploadImage::Result::Ok) {
         // The current layout: the compressed project file itself.
-        if (!writeWhole(projectFile, data)) {
-            r.error = tr("The project file could not be written", "工程文件写入失败");
+        FileWrite::Failure failure;
+        if (!writeWhole(projectFile, data, &failure)) {
+            r.error = tr("The project file could not be written", "工程文件写入失败")
+                + QStringLiteral(" (") + FileWrite::describe(failure) + QLatin1Char(')');
             return r;
         }
         r.ok = r.projectWritten = true;
@@ -106,8 +107,10 @@ ProjectRestore::Result ProjectRestore::run(const QString& uploadFile, const QStr
         return r;
     }
     if (!project.isEmpty()) {
-        if (!writeWhole(projectFile, project)) {
-            r.error = tr("The project file could not be written", "工程文件写入失败");
+        FileWrite::Failure failure;
+        if (!writeWhole(projectFile, project, &failure)) {
+            r.error = tr("The project file could not be written", "工程文件写入失败")
+                + QStringLiteral(" (") + FileWrite::describe(failure) + QLatin1Char(')');
             return r;
         }
         r.projectWritten = true;

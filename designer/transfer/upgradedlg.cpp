@@ -72,7 +72,7 @@ UpGradeDlg::UpGradeDlg(const QString& modelName, const PanelTarget& model,
     label_3->setWordWrap(true);
     label_3->setText(text("When upgrading the underlying machine, select the correct underlying "
                           "machine in the Install directory Firmware folder.",
-        "升级底层时，请选择安装目录 Firmware文件夹中正确的bin文件"));
+        "升级底层时，请选择安装目录 Firmware文件夹中正确的.bin文件"));
 
     if (!modelName.isEmpty()) {
         usbType = model.usbType;

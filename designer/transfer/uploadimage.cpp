@@ -1,9 +1,9 @@
 #include "transfer/uploadimage.h"
 
+#include "base/filewrite.h"
 #include "base/projectstream.h"
 
 #include <QDataStream>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace UploadImage {
@@ -41,11 +41,10 @@ bool looksLikeProject(const QByteArray& bytes)
 
 bool writeProject(const QString& path, const QByteArray& project, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(project) != project.size()
-        || !file.commit()) {
+    FileWrite::Failure failure;
+    if (!FileWrite::replace(FileWrite::Site::UploadedProject, path, project, &failure)) {
         if (error)
-            *error = file.errorString();
+            *error = FileWrite::describe(failure);
         return false;
     }
     return true;

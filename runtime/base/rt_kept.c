@@ -20,6 +20,85 @@ static struct
 } s_aside[ASIDE_MAX];
 static int s_aside_count, s_aside_told;
 
+/* Files whose latest write failed, with its cause; told once the operator
+ * was told of that cause. A write that succeeds ends its entry. */
+static struct
+{
+    char file[64], why[80];
+    int told;
+} s_unwritten[ASIDE_MAX];
+static int s_unwritten_count;
+static int s_simulated; /* an errno the storage answers with, or 0 */
+
+static int read_only(void)
+{
+    return s_simulated == EROFS || s_simulated == EACCES;
+}
+
+static const char* const k_kept_files[] = { RT_KEPT_RETAINED, RT_KEPT_RECIPES, RT_KEPT_SYSTEM };
+
+const char* rt_kept_file(int i)
+{
+    return i >= 0 && i < (int)(sizeof k_kept_files / sizeof k_kept_files[0]) ? k_kept_files[i]
+                                                                             : NULL;
+}
+
+static int unwritten_entry(const char* rel)
+{
+    for (int i = 0; i < s_unwritten_count; ++i)
+        if (strcmp(s_unwritten[i].file, rel) == 0)
+            return i;
+    return -1;
+}
+
+/* A failure is news when its file wrote since, or fails for another cause. */
+static void note_unwritten(const char* rel, int err)
+{
+    int i = unwritten_entry(rel);
+    if (i < 0) {
+        if (s_unwritten_count == ASIDE_MAX)
+            return;
+        i = s_unwritten_count++;
+        snprintf(s_unwritten[i].file, sizeof s_unwritten[i].file, "%s", rel);
+        s_unwritten[i].why[0] = 0;
+    }
+    if (strcmp(s_unwritten[i].why, strerror(err)) != 0) {
+        snprintf(s_unwritten[i].why, sizeof s_unwritten[i].why, "%s", strerror(err));
+        s_unwritten[i].told = 0;
+    }
+}
+
+static void note_written(const char* rel)
+{
+    int i = unwritten_entry(rel);
+    if (i < 0)
+        return;
+    s_unwritten[i] = s_unwritten[--s_unwritten_count];
+}
+
+const char* rt_storage_unwritten_file(int i, const char** why)
+{
+    for (int k = 0; k < s_unwritten_count; ++k) {
+        if (s_unwritten[k].told || i-- > 0)
+            continue;
+        if (why)
+            *why = s_unwritten[k].why;
+        return s_unwritten[k].file;
+    }
+    return NULL;
+}
+
+void rt_storage_unwritten_told(void)
+{
+    for (int k = 0; k < s_unwritten_count; ++k)
+        s_unwritten[k].told = 1;
+}
+
+void rt_storage_simulate(int err)
+{
+    s_simulated = err;
+}
+
 static int exists(const char* rel)
 {
     char* path = rt_work_path(rel);
@@ -43,7 +122,9 @@ int rt_storage_set_aside(const char* rel)
     }
     char* from = rt_work_path(rel);
     char* to = rt_work_path(name);
-    int ok = from && to && rename(from, to) == 0;
+    int ok = from && to && !read_only() && rename(from, to) == 0;
+    if (read_only())
+        errno = s_simulated;
     if (!ok)
         DebugPrint("%s not kept aside: %s\r\n", rel, strerror(errno));
     else
@@ -81,6 +162,39 @@ void rt_storage_set_aside_tell(int count)
 void rt_storage_set_aside_reset(void)
 {
     s_aside_count = s_aside_told = 0;
+    s_unwritten_count = 0;
+}
+
+/* Writes the bytes, as far as the storage takes them. */
+static int write_all(FILE* f, const void* bytes, size_t n)
+{
+    if (!n)
+        return 1;
+    if (s_simulated == ENOSPC) {
+        fwrite(bytes, 1, n / 2, f);
+        errno = ENOSPC;
+        return 0;
+    }
+    return fwrite(bytes, 1, n, f) == n;
+}
+
+static FILE* create(const char* path)
+{
+    if (read_only()) {
+        errno = s_simulated;
+        return NULL;
+    }
+    return fopen(path, "wb");
+}
+
+static int make_dir(const char* path)
+{
+    struct stat st;
+    if (read_only()) {
+        errno = stat(path, &st) == 0 ? EEXIST : s_simulated;
+        return -1;
+    }
+    return mkdir(path, 0755);
 }
 
 int rt_storage_write(
@@ -97,22 +211,36 @@ int rt_storage_write(
     char* dir = rt_work_path("storage");
     char* path = rt_work_path(rel);
     char* tmp = tmp_rel ? rt_work_path(tmp_rel) : NULL;
-    int ok = dir && path && tmp && (mkdir(dir, 0755) == 0 || errno == EEXIST);
+    int ok = dir && path && tmp && (make_dir(dir) == 0 || errno == EEXIST);
+    int err = ok ? 0 : (dir && path && tmp ? errno : ENOMEM);
     if (ok) {
-        FILE* f = fopen(tmp, "wb");
-        ok = f && (!head_size || fwrite(head, 1, head_size, f) == head_size)
-            && fwrite(data, 1, size, f) == size;
-        if (f && fclose(f) != 0)
-            ok = 0;
-        ok = ok && rename(tmp, path) == 0;
+        FILE* f = create(tmp);
+        ok = f && write_all(f, head, head_size) && write_all(f, data, size);
         if (!ok)
+            err = errno;
+        /* a full disk often shows only when the buffer goes out */
+        if (f && fclose(f) != 0 && ok) {
+            ok = 0;
+            err = errno;
+        }
+        if (ok && rename(tmp, path) != 0) {
+            ok = 0;
+            err = errno;
+        }
+        if (!ok && f)
             remove(tmp);
     }
     free(tmp_rel);
     free(dir);
     free(path);
     free(tmp);
-    return ok ? 0 : -1;
+    if (ok) {
+        note_written(rel);
+        return 0;
+    }
+    note_unwritten(rel, err);
+    errno = err;
+    return -1;
 }
 
 uint32_t rt_kept_check(const void* data, size_t size)

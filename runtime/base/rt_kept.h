@@ -10,12 +10,36 @@
 extern "C" {
 #endif
 
+/* The files the panel keeps in the work folder, each written only through
+ * rt_storage_write: the retained registers (and the alarm rows raised since
+ * the last store), the recipe group, the system block (passwords, the
+ * panel's settings and its ports). */
+#define RT_KEPT_RETAINED "storage/Retained.dat"
+#define RT_KEPT_RECIPES "storage/Recipe.dat"
+#define RT_KEPT_SYSTEM "storage/System.dat"
+/* The list of them, in that order; NULL past the last. */
+const char* rt_kept_file(int i);
+
 /* Writes size bytes, after head_size bytes of head (may be 0), to the work
  * folder file rel, beside and renamed: a failed write keeps the old file.
- * Makes the folder "storage" when needed; 0 on success, -1 on failure and
- * when no work folder was set (rt_storage_keeps). */
+ * Makes the folder "storage" when needed; 0 on success, -1 with errno on
+ * failure and when no work folder was set (rt_storage_keeps). A failure in
+ * a work folder is noted for the operator's notice (below). */
 int rt_storage_write(
     const char* rel, const void* head, size_t head_size, const void* data, size_t size);
+
+/* Kept files whose latest write failed and the operator was not told of
+ * that yet: the file, and in *why the cause; NULL past the last. A file
+ * that goes on failing for the same cause is told once, until a write of
+ * it succeeds again. */
+const char* rt_storage_unwritten_file(int i, const char** why);
+/* The operator was told of them. */
+void rt_storage_unwritten_told(void);
+
+/* For tests: the storage folder behaves as a full file system (ENOSPC: a
+ * new file takes a part of its bytes and then no more) or as a read-only
+ * one (EROFS: no file can be made in it), or as it is (0). */
+void rt_storage_simulate(int err);
 
 /* The check of a run of bytes (CRC-32). */
 uint32_t rt_kept_check(const void* data, size_t size);

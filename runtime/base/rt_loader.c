@@ -101,7 +101,7 @@ static int erased_system_block(const uint8_t* b)
 
 /* The system block the panel keeps across restarts, and the check of the
  * compiled block it was made from: a new compile starts from its own. */
-static const char k_system_image[] = "storage/System.dat";
+static const char k_system_image[] = RT_KEPT_SYSTEM;
 static uint32_t s_system_compile;
 
 /* Of a kept block, what the panel itself changes: the passwords, the
@@ -238,7 +238,7 @@ void LoadCurves(void)
 /* The recipe image the panel keeps across restarts, and the check of the
  * compiled record it was made from: a compile that brings another record
  * replaces it. */
-static const char k_recipe_image[] = "storage/Recipe.dat";
+static const char k_recipe_image[] = RT_KEPT_RECIPES;
 static uint32_t s_recipe_compile;
 
 void CopyRecipeToImage(void)

@@ -404,9 +404,13 @@ void rt_recipe_reply(int port)
         }
     } else {
         /* family 2 counts the other areas in bytes as well, but for its
-         * counters and timers; its 32-bit values in 'R' come high word first */
+         * counters and timers; its 32-bit values in 'R' come high word
+         * first, as every 32-bit value of family 1 model 4 (the panel writes
+         * them so: a recipe read back is the one written) */
         int halves = family2 && area != 'c' && area != 't';
-        int swap = family2 && area == 'R' && is32();
+        int high_first
+            = (family2 && area == 'R') || (rt_port_family(port) == 1 && rt_port_model(port) == 4);
+        int swap = high_first && is32();
         for (int k = 0; k < n && k < 512; ++k) {
             int64_t pos = halves ? at + 2 * k : at + k;
             int64_t r = pos < 0 ? -1 : reply_register(halves ? pos / 2 : pos, swap);

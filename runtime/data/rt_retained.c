@@ -32,7 +32,7 @@
 
 static const char k_mark[4] = { 'P', 'W', 'R', '1' };
 
-static const char k_file[] = "storage/Retained.dat";
+static const char k_file[] = RT_KEPT_RETAINED;
 
 /* The check of an image: of all its bytes, those of the check as 0. */
 static uint32_t image_check(const uint8_t* image, size_t size)
@@ -59,7 +59,7 @@ int rt_retained_store(const uint8_t* image, size_t size)
     mark(marked, size);
     int rc = rt_storage_write(k_file, NULL, 0, marked, size);
     if (rc != 0)
-        DebugPrint("retained data not stored: %s\r\n", strerror(errno));
+        DebugPrint("retained data not stored in %s: %s\r\n", k_file, strerror(errno));
     return rc;
 }
 

@@ -111,10 +111,12 @@ uint32_t BcdWordForPort(int port, uint8_t b0, uint8_t b1)
     return bcd_digits(OrderWordForPort(port, b0, b1), 4);
 }
 
+/* Eight BCD digits in the order of the port's 32-bit integers: the panel
+ * writes them so (high word first on family 1 model 4), and a value it
+ * wrote reads back as it was typed. */
 uint32_t BcdDwordForPort(int port, uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3)
 {
-    order_t o = PortSwapsBytes(port) ? ORDER_SWAPPED : ORDER_DEFAULT;
-    return bcd_digits(order32(o, b0, b1, b2, b3), 8);
+    return bcd_digits(order32(int32_order(port), b0, b1, b2, b3), 8);
 }
 
 int64_t rt_double_to_i64(double v)

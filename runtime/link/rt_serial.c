@@ -93,19 +93,30 @@ static int ComSetupDcb(int port, int fd)
     t.c_cc[VTIME] = 0;
     int baud = rt_baud_of_code(s[1]);
     speed_t sp = speed_constant(baud);
-    if (sp) {
-        cfsetispeed(&t, sp);
-        cfsetospeed(&t, sp);
-    }
+    /* A speed without a constant is set through termios2 afterwards. Until
+     * then the line gets a standard one: the settings read above may carry
+     * the custom speed of an earlier run, which the standard interface
+     * need not take back (its speed functions refuse it). */
+    cfsetispeed(&t, sp ? sp : B38400);
+    cfsetospeed(&t, sp ? sp : B38400);
     DebugPrint("===portname %d,%d,%d,%d,%d\r\n", s[1], baud, s[3] == 0 ? 7 : 8, s[2] == 1 ? 2 : 1,
         s[0] <= 2 ? s[0] : 0);
     if (tcsetattr(fd, TCSANOW, &t) != 0) {
         ComErrorBox(port == 2 ? "SetComm2State()" : "SetCommState()", port, errno);
         return 0;
     }
-    /* a pseudo-terminal has no line speed to set */
-    if (!sp && rt_set_custom_baud(fd, baud) != 0 && errno != ENOTTY && errno != EINVAL)
-        DebugPrint("port %d: baud %d not set\r\n", port, baud);
+    if (!sp && rt_set_custom_baud(fd, baud) != 0 && errno != ENOTTY) {
+        ComErrorBox(port == 2 ? "SetComm2State()" : "SetCommState()", port, errno);
+        return 0;
+    }
+    /* a line that runs at another speed than asked talks to no PLC: say so
+     * rather than send at it (a driver may round by a little) */
+    int got = rt_line_baud(fd);
+    if (got > 0 && (got < baud - baud / 50 || got > baud + baud / 50)) {
+        DebugPrint("port %d: the line runs at %d baud, not at %d\r\n", port, got, baud);
+        ComErrorBox(port == 2 ? "SetComm2State()" : "SetCommState()", port, EINVAL);
+        return 0;
+    }
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include "rt_loader.h"
 #include "rt_storage.h"
 
+#include <math.h>
 #include <qrencode.h>
 #include <stdio.h>
 #include <string.h>
@@ -40,6 +41,10 @@ static pkit_rect_t record_rect(const uint8_t* p, int at)
     return r;
 }
 
+/* The compile grows an alarm list's rectangle by this many pixels on every
+ * side of the table's frame. */
+#define TABLE_MARGIN 2
+
 void DrawAlarmList(int part)
 {
     uint8_t* p = rt_part(part);
@@ -64,28 +69,32 @@ void DrawAlarmList(int part)
         a = 0.25;
     if (!(b > a && b < 1))
         b = a + 0.2 < 1 ? a + 0.2 : a;
-    /* columns: date, then time, then the text */
+    /* columns: date, then time, then the text. A cell begins right of the
+     * line before it: the frame, which the compile draws 2 pixels inside
+     * the record's rectangle, or a column line, which the fractions give
+     * (rounded: a product just under a whole pixel is that pixel). */
     int date = p[273], time = p[272];
-    int xd = x0, xt = x0, xx = x0;
+    int first = x0 + TABLE_MARGIN + 1, last = x0 + w - 1 - TABLE_MARGIN - 1;
+    int xd = first, xt = first, xx = first;
     if (date && time) {
-        xt = x0 + (int)(a * w) + 1;
-        xx = x0 + (int)(b * w) + 1;
+        xt = x0 + (int)lround(a * w) + 1;
+        xx = x0 + (int)lround(b * w) + 1;
     } else if (date || time) {
-        xx = x0 + (int)(a * w) + 1;
+        xx = x0 + (int)lround(a * w) + 1;
     }
     SelectFontBySize(rt_i32(p, 280));
     pkit_set_color((uint32_t)rt_i32(p, 284) & 0xFFFFFF);
     pkit_set_text_mode(PKIT_TM_TRANS);
     int n = AlarmSource ? AlarmSource->count(history) : 0;
-    int first = rt_i32(p, 300);
-    if (first >= n && first != 0)
-        first = n - 1;
-    if (first < 0)
-        first = 0;
-    rt_set_u32(p, 300, (uint32_t)first);
+    int top = rt_i32(p, 300);
+    if (top >= n && top != 0)
+        top = n - 1;
+    if (top < 0)
+        top = 0;
+    rt_set_u32(p, 300, (uint32_t)top);
     int rh = h / rows;
-    for (int k = 0; k < rows && first + k < n; ++k) {
-        int i = LocalWord[3915] == 1 ? n - 1 - (first + k) : first + k;
+    for (int k = 0; k < rows && top + k < n; ++k) {
+        int i = LocalWord[3915] == 1 ? n - 1 - (top + k) : top + k;
         int ymd[3] = { 0 }, hms[3] = { 0 };
         char text[51] = { 0 };
         if (!AlarmSource->entry(history, i, ymd, hms, text))
@@ -94,15 +103,15 @@ void DrawAlarmList(int part)
         char t[32];
         if (date) {
             snprintf(t, sizeof t, "%04d/%02d/%02d", ymd[0], ymd[1], ymd[2]);
-            pkit_rect_t r = { (int16_t)xd, ya, (int16_t)(time ? xt - 1 : xx - 1), yb };
+            pkit_rect_t r = { (int16_t)xd, ya, (int16_t)((time ? xt : xx) - 2), yb };
             pkit_disp_string_in_rect(t, &r, PKIT_TA_LEFT | PKIT_TA_VCENTER);
         }
         if (time) {
             snprintf(t, sizeof t, "%02d:%02d:%02d", hms[0], hms[1], hms[2]);
-            pkit_rect_t r = { (int16_t)xt, ya, (int16_t)(xx - 1), yb };
+            pkit_rect_t r = { (int16_t)xt, ya, (int16_t)(xx - 2), yb };
             pkit_disp_string_in_rect(t, &r, PKIT_TA_LEFT | PKIT_TA_VCENTER);
         }
-        pkit_rect_t r = { (int16_t)xx, ya, (int16_t)(x0 + w - 1), yb };
+        pkit_rect_t r = { (int16_t)xx, ya, (int16_t)last, yb };
         pkit_disp_string_in_rect(text, &r, PKIT_TA_LEFT | PKIT_TA_VCENTER);
     }
     RestorePartWindow(&saved);
@@ -150,8 +159,15 @@ void DrawAlarmBar(int part)
         }
     }
     line[len] = 0;
-    /* the line runs inside the text rectangle, never over the frame */
+    /* the line runs inside the text rectangle, never over the frame nor
+     * over the outline the rectangle has on its own edge */
     pkit_rect_t box = record_rect(p, 256);
+    if (box.x1 - box.x0 > 2 && box.y1 - box.y0 > 2) {
+        ++box.x0;
+        ++box.y0;
+        --box.x1;
+        --box.y1;
+    }
     int w = box.x1 - box.x0 + 1, size = rt_i32(p, 292) > 0 ? rt_i32(p, 292) : 16;
     int visible = w > 0 ? 2 * w / size + 1 : 1;
     /* the start index needs more than a byte: a line holds up to 2000 */

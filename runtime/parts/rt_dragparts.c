@@ -17,15 +17,21 @@ static int part_h(const uint8_t* p)
     return rt_u16(p, 10);
 }
 
-/* The touch point in the coordinates of the part's screen: a popup's parts
- * lie relative to its client area. */
-static void touch_point(int part, pkit_pointer_t* ptr)
+/* A point in the coordinates of the part's screen: a popup's parts lie
+ * relative to its client area. */
+static void in_part_screen(int part, pkit_pointer_t* ptr)
 {
-    pkit_get_pointer(ptr);
     if (rt_part_in_popup(part)) {
         ptr->x = (int16_t)(ptr->x - PopupOrigin[0]);
         ptr->y = (int16_t)(ptr->y - PopupOrigin[1]);
     }
+}
+
+/* The touch point in the coordinates of the part's screen. */
+static void touch_point(int part, pkit_pointer_t* ptr)
+{
+    pkit_get_pointer(ptr);
+    in_part_screen(part, ptr);
 }
 
 /* Writes v to a compiled address as a 32-bit integer, or as float bytes. */
@@ -375,17 +381,63 @@ void RefreshSlideSwitch(int part)
     p[PR_REDRAW] = 0;
 }
 
+/* The distance of a touch point along the slot from its starting end, and
+ * whether the point lies on the slot: within half a knob of it across and
+ * between its ends along it. */
+static int slot_distance(const uint8_t* p, const slot_t* s, const pkit_pointer_t* ptr, int* on)
+{
+    int x = ptr->x - rt_u16(p, 4), y = ptr->y - rt_u16(p, 6);
+    int half = rt_i16(p, 370) / 2, along, across;
+    if (s->dir < 2) {
+        across = y < s->y - half || y > s->y + s->h + half;
+        along = s->dir == 0 ? s->x + s->w - x : x - s->x;
+    } else {
+        across = x < s->x - half || x > s->x + s->w + half;
+        along = s->dir == 2 ? s->y + s->h - y : y - s->y;
+    }
+    *on = !across && along >= 0 && along <= s->length;
+    return along;
+}
+
+/* The knob's share and the value at a distance along the slot, limited to
+ * its ends: a finger past an end holds the knob at that end. */
+static double slide_value_at(const uint8_t* p, const slot_t* s, int along, double* share)
+{
+    double lo, hi;
+    slide_range(p, &lo, &hi);
+    along = along < 0 ? 0 : along > s->length ? s->length : along;
+    if (hi <= lo) {
+        *share = 1;
+        return lo;
+    }
+    *share = (double)along / s->length;
+    /* the ends exactly: no rounding of the range's arithmetic */
+    return along == 0 ? lo : along == s->length ? hi : lo + *share * (hi - lo);
+}
+
 int DragSlideSwitch(int part)
 {
     uint8_t* p = rt_part(part);
     pkit_pointer_t ptr;
     touch_point(part, &ptr);
+    slot_t s = slot_of(p);
+    int on;
     if (!ptr.pressed) {
         if (!p[743])
             return 0;
         p[743] = 0;
-        double v = rt_f64(p, 276), lo, hi;
+        /* the knob goes where the finger was lifted: the last moves of a
+         * touch may reach the window manager in the pass of its release */
+        pkit_pointer_t lift;
+        pkit_get_last_press(&lift);
+        in_part_screen(part, &lift);
+        double share;
+        double v = slide_value_at(p, &s, slot_distance(p, &s, &lift, &on), &share);
+        if (v != rt_f64(p, 276) && p[PR_VISIBLE])
+            DrawSlideSwitch(part, share);
+        double lo, hi;
         slide_range(p, &lo, &hi);
+        rt_set_f64(p, 276, v);
         rt_set_f64(p, 268, v);
         write_value(p + 256, part, v, p[328] == 4);
         if (hi <= lo)
@@ -394,26 +446,15 @@ int DragSlideSwitch(int part)
     }
     if (!p[PR_VISIBLE])
         return 0;
-    slot_t s = slot_of(p);
-    int x = ptr.x - rt_u16(p, 4), y = ptr.y - rt_u16(p, 6);
-    int half = rt_i16(p, 370) / 2, along, across;
-    if (s.dir < 2) {
-        across = y < s.y - half || y > s.y + s.h + half;
-        along = s.dir == 0 ? s.x + s.w - x : x - s.x;
-    } else {
-        across = x < s.x - half || x > s.x + s.w + half;
-        along = s.dir == 2 ? s.y + s.h - y : y - s.y;
-    }
-    if (across || along < 0 || along > s.length)
-        return p[743]; /* off the slot: a drag under way keeps its value */
+    int along = slot_distance(p, &s, &ptr, &on);
+    /* a drag begins on the slot; once under way the knob follows the finger
+     * along the slot wherever it goes, held at an end past it */
+    if (!on && !p[743])
+        return 0;
     if (!DragOperable(part))
         return 0;
-    double lo, hi;
-    slide_range(p, &lo, &hi);
-    double share = (double)along / s.length;
-    double v = lo + share * (hi - lo);
-    if (hi <= lo)
-        share = 1;
+    double share;
+    double v = slide_value_at(p, &s, along, &share);
     if (!p[743] || v != rt_f64(p, 276))
         DrawSlideSwitch(part, share);
     rt_set_f64(p, 276, v);
@@ -499,43 +540,62 @@ void DrawMoveTrack(int part)
     p[PR_REDRAW] = 0;
 }
 
-/* Distance of the touch along the track from the picture's home, or -1 when
- * the touch is outside the track. The picture's centre follows the touch. */
-static int track_distance(const uint8_t* p, int tx, int ty)
+/* Distance of the touch along the track from the picture's home: -1 when
+ * the touch is outside the track, unless along is set, which takes the
+ * distance wherever the touch is, limited to the track's ends. The
+ * picture's centre follows the touch. */
+static int track_distance(const uint8_t* p, int tx, int ty, int along)
 {
     int x = rt_u16(p, 4), y = rt_u16(p, 6), w = part_w(p), h = part_h(p);
     int T = track_travel(p), dir = rt_i16(p, 260), d;
     if (dir < 2) {
-        if (tx < x || tx > x + w)
+        if (!along && (tx < x || tx > x + w))
             return -1;
         d = dir == 0 ? y + h / 2 - ty : ty - (y + h / 2);
     } else {
-        if (ty < y || ty > y + h)
+        if (!along && (ty < y || ty > y + h))
             return -1;
         d = dir == 2 ? x + w / 2 - tx : tx - (x + w / 2);
     }
     int half = dir < 2 ? h / 2 : w / 2;
-    if (d < -half || d > T + half)
+    if (!along && (d < -half || d > T + half))
         return -1;
     return d < 0 ? 0 : d > T ? T : d;
 }
+
+/* The byte where a drag under way is kept, as the slide switch keeps its
+ * own: a move track has no texts there. */
+#define TRACK_DRAGGING 743
 
 int MoveTrackHit(int part)
 {
     const uint8_t* p = rt_part(part);
     pkit_pointer_t ptr;
     touch_point(part, &ptr);
-    return ptr.pressed && p[PR_VISIBLE] && track_distance(p, ptr.x, ptr.y) >= 0;
+    if (!ptr.pressed)
+        return p[TRACK_DRAGGING]; /* the release of a drag under way */
+    return p[PR_VISIBLE] && (p[TRACK_DRAGGING] || track_distance(p, ptr.x, ptr.y, 0) >= 0);
 }
 
+/* A drag begins on the track; once under way the picture follows the finger
+ * along it wherever it goes, held at an end past it, and its release takes
+ * the point where the finger was lifted. */
 void DragMoveTrack(int part)
 {
     uint8_t* p = rt_part(part);
     pkit_pointer_t ptr;
     touch_point(part, &ptr);
-    int d = track_distance(p, ptr.x, ptr.y);
+    int dragging = p[TRACK_DRAGGING], released = !ptr.pressed;
+    if (released) {
+        p[TRACK_DRAGGING] = 0;
+        pkit_get_last_press(&ptr);
+        in_part_screen(part, &ptr);
+    }
+    int d = track_distance(p, ptr.x, ptr.y, dragging);
     if (d < 0 || !DragOperable(part))
         return;
+    if (!released)
+        p[TRACK_DRAGGING] = 1;
     double lo, hi;
     track_range(p, &lo, &hi);
     int T = track_travel(p);

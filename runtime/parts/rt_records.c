@@ -184,18 +184,45 @@ void RestorePartWindow(const pkit_context_t* saved)
     pkit_unlock();
 }
 
+/* What a part window keeps: its part, and whether a touch holds it. */
+typedef struct
+{
+    int part;
+    int pressed;
+} part_window_data_t;
+
+/* A touch on a part window tells the screen, as a part's button does, so
+ * that a switch or numeric input lying under the part is operated. */
+static void part_window_touch(pkit_msg_t* m, part_window_data_t* d)
+{
+    const pkit_pointer_t* p = m->data.p;
+    if (p && p->pressed) {
+        if (!d->pressed) {
+            d->pressed = 1;
+            pkit_notify_parent(m->win, PKIT_NOTE_CLICKED);
+        }
+    } else if (d->pressed) {
+        d->pressed = 0;
+        pkit_notify_parent(m->win, p ? PKIT_NOTE_RELEASED : PKIT_NOTE_MOVED_OUT);
+    }
+}
+
 /* A part window repaints the picture it last showed; values drawn over it
  * come back with the part's next refresh. */
 static void part_window_proc(pkit_msg_t* m)
 {
+    part_window_data_t* d = pkit_user_data(m->win, NULL);
+    if (m->id == PKIT_MSG_TOUCH && d) {
+        part_window_touch(m, d);
+        return;
+    }
     if (m->id != PKIT_MSG_PAINT) {
         pkit_default_proc(m);
         return;
     }
-    int* part = pkit_user_data(m->win, NULL);
-    if (part && *part >= 0 && *part < RT_MAX_PARTS && rt_part(*part)[PR_TYPE] != 39) {
-        DrawPartPicture(*part, rt_part_last_picture(*part));
-        rt_part(*part)[PR_REDRAW] = 1;
+    if (d && d->part >= 0 && d->part < RT_MAX_PARTS && rt_part(d->part)[PR_TYPE] != 39) {
+        DrawPartPicture(d->part, rt_part_last_picture(d->part));
+        rt_part(d->part)[PR_REDRAW] = 1;
     }
 }
 
@@ -208,10 +235,14 @@ void CreatePartWindow(int x, int y, int w, int h, int part, int popup)
     pkit_hwin_t parent = popup ? PopupWindow : ScreenWindow;
     /* shown by the refresh when the part is visible */
     pkit_hwin_t hw = pkit_create_window(
-        x, y, w, h, parent, PKIT_CF_MEMDEV, part_window_proc, (int)sizeof(int));
-    int* owner = pkit_user_data(hw, NULL);
-    if (owner)
-        *owner = part;
+        x, y, w, h, parent, PKIT_CF_MEMDEV, part_window_proc, (int)sizeof(part_window_data_t));
+    part_window_data_t* d = pkit_user_data(hw, NULL);
+    if (d) {
+        d->part = part;
+        d->pressed = 0;
+    }
+    /* the identifier the screen's touch dispatch reads the part from */
+    pkit_set_id(hw, popup ? 2303 + part : 2048 + part);
     PartWindows[popup][slot].handle = hw;
     PartWindows[popup][slot].created = hw != 0;
 }

@@ -9,17 +9,32 @@
 #include <string.h>
 
 const char RtKeptDamagedTitle[] = "Kept Data Damaged";
+const char RtKeptUnwrittenTitle[] = "Data Not Kept";
 
 /* Long enough to be read; the UI task waits meanwhile, as for the other
  * boxes that close themselves. */
 #define NOTICE_TICKS 2500u
 
-void ServeStartNotice(void)
+/* Shows the text in the panel's message box for a while, as the other
+ * boxes that close themselves. */
+static void show_notice(const char* title, const char* text)
+{
+    MessageTitle = title;
+    MessageText = text;
+    ShowMessageBox();
+    if (rtk_sched_locked())
+        return;
+    rtk_delay(NOTICE_TICKS);
+    if (MessageShown && MessageTitle == title)
+        CloseMessageWindow();
+}
+
+static void tell_set_aside(void)
 {
     int told = rt_storage_set_aside_told(), n = told;
     while (rt_storage_set_aside_file(n, NULL))
         ++n;
-    if (n == told || (ProjectPresent && !IdleTaskStarted))
+    if (n == told)
         return;
     static char text[600];
     size_t at = 0;
@@ -36,12 +51,35 @@ void ServeStartNotice(void)
     snprintf(
         text + at, sizeof text - at, "The panel starts without %s.", n - told > 1 ? "them" : "it");
     rt_storage_set_aside_tell(n);
-    MessageTitle = RtKeptDamagedTitle;
-    MessageText = text;
-    ShowMessageBox();
-    if (rtk_sched_locked())
+    show_notice(RtKeptDamagedTitle, text);
+}
+
+/* A value the operator changed is not kept when its file cannot be written:
+ * the next start brings the one kept before. */
+static void tell_unwritten(void)
+{
+    if (!rt_storage_unwritten_file(0, NULL))
         return;
-    rtk_delay(NOTICE_TICKS);
-    if (MessageShown && MessageTitle == RtKeptDamagedTitle)
-        CloseMessageWindow();
+    static char text[600];
+    size_t at = 0;
+    int n = 0;
+    text[0] = 0;
+    for (const char *why = NULL, *file; (file = rt_storage_unwritten_file(n, &why)) != NULL; ++n) {
+        int w = snprintf(text + at, sizeof text - at, "%s could not be written: %s.\n", file, why);
+        if (w < 0 || (size_t)w >= sizeof text - at)
+            break;
+        at += (size_t)w;
+    }
+    snprintf(
+        text + at, sizeof text - at, "The panel keeps what %s held before.", n > 1 ? "they" : "it");
+    rt_storage_unwritten_told();
+    show_notice(RtKeptUnwrittenTitle, text);
+}
+
+void ServeStartNotice(void)
+{
+    if (ProjectPresent && !IdleTaskStarted)
+        return;
+    tell_set_aside();
+    tell_unwritten();
 }

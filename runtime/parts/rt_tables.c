@@ -697,8 +697,13 @@ double DecodeHistoryValue(int type, const uint8_t* b)
     if (type > 4)
         return rt_decode_for_port(1, 0, b);
     if (src == 1 || src == 2) {
+        /* The log keeps each word of a reply with its two bytes swapped, as
+         * the panel's own words lie in memory: swap them back to the order
+         * the port sent them in, which its conversion reads. */
         static const int as_part_type[] = { 0, 1, 2, 3, 6 };
-        return rt_decode_for_port(src, as_part_type[type], b);
+        const uint8_t sent[4]
+            = { b[1], b[0], item_size(type) > 2 ? b[3] : 0, item_size(type) > 2 ? b[2] : 0 };
+        return rt_decode_for_port(src, as_part_type[type], sent);
     }
     return DecodeLocalSample(type, b);
 }

@@ -325,6 +325,10 @@ void pkit_set_desktop_color(pkit_color_t c);
  * last one stored. */
 void pkit_store_pointer(const pkit_pointer_t* state);
 void pkit_get_pointer(pkit_pointer_t* out); /* last state the window manager handled */
+/* The last pressed state the window manager handled: where the touch now held
+ * is, or where the last one was lifted. A pass may handle a touch's last moves
+ * and its release at once. */
+void pkit_get_last_press(pkit_pointer_t* out);
 void pkit_store_key(int key);
 /* While held, input stays in its queue, in order, and the window manager
  * only paints. */

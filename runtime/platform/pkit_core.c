@@ -70,6 +70,7 @@ int pkit_init(int lcd_w, int lcd_h, int fb_side)
         pkit__ctx_reset(&pk.ctx[i]);
     pk.desktop_color = PKIT_INVALID_COLOR;
     pk.pointer.x = pk.pointer.y = -1;
+    pk.last_press = pk.pointer;
     pk.ready = 1;
     pkit__wm_reset();
     pkit__text_reset();

@@ -22,6 +22,7 @@ typedef struct
     pkit_hwin_t list;
     int first; /* first item shown in the open list */
     int pressed_item;
+    int held; /* a touch began on the closed box and is not lifted yet */
     const pkit_bitmap_t* face; /* the closed box's picture, or NULL: the kit's look */
     int face_button; /* width of the face's button, right of the text */
 } dropdown_t;
@@ -245,8 +246,13 @@ static void dd_proc(pkit_msg_t* m)
         break;
     }
     case PKIT_MSG_TOUCH: {
+        /* a touch opens or closes the list once, however the finger moves
+         * while held (off the box and back too): the release ends it */
         const pkit_pointer_t* p = m->data.p;
-        if (!p || !p->pressed || !pkit_is_enabled(m->win))
+        int began = p && p->pressed && !d->held;
+        if (p)
+            d->held = p->pressed;
+        if (!began || !pkit_is_enabled(m->win))
             break;
         if (d->list)
             close_list(d);

@@ -76,6 +76,7 @@ typedef struct
     int focus;
     int capture;
     pkit_pointer_t pointer; /* last handled */
+    pkit_pointer_t last_press; /* last pressed state handled: where a touch was held */
     pkit_glyph_fn glyph;
     pkit_ctx_t ctx[PKIT_MAX_CONTEXTS];
     int ready;

@@ -782,6 +782,13 @@ void pkit_get_pointer(pkit_pointer_t* out)
     pkit_unlock();
 }
 
+void pkit_get_last_press(pkit_pointer_t* out)
+{
+    pkit_lock();
+    *out = pk.last_press;
+    pkit_unlock();
+}
+
 void pkit_hold_input(int held)
 {
     pthread_mutex_lock(&s_in.m);
@@ -838,6 +845,8 @@ static void handle_pointer(const pkit_pointer_t* ev)
 {
     pkit_pointer_t prev = pk.pointer;
     pk.pointer = *ev;
+    if (ev->pressed)
+        pk.last_press = *ev;
     if (ev->pressed) {
         if (!prev.pressed) {
             int hit = window_at(pk.desktop, ev->x, ev->y);

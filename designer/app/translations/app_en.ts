@@ -436,15 +436,15 @@ button</translation>
     </message>
     <message>
         <source>对象移动到下一层</source>
-        <translation>Send To Bottom</translation>
+        <translation>Send Behind</translation>
     </message>
     <message>
         <source>对象移动到前一层</source>
-        <translation>Moved To Forward</translation>
+        <translation>Bring Forward</translation>
     </message>
     <message>
         <source>对象移动到最前层</source>
-        <translation>Moved To Forward</translation>
+        <translation>Moved To The Top</translation>
     </message>
     <message>
         <source>对象移动最下层</source>
@@ -769,15 +769,15 @@ Display</translation>
     </message>
     <message>
         <source>移到上一层</source>
-        <translation>Moved To Forward</translation>
+        <translation>Bring Forward</translation>
     </message>
     <message>
         <source>移到下一层(&amp;B)</source>
-        <translation>Send To Bottom(&amp;B)</translation>
+        <translation>Send Behind(&amp;B)</translation>
     </message>
     <message>
         <source>移到最上层(&amp;F)</source>
-        <translation>Moved To Top(&amp;F)</translation>
+        <translation>Moved To The Top(&amp;F)</translation>
     </message>
     <message>
         <source>移到最下层</source>

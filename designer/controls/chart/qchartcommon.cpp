@@ -32,7 +32,7 @@ QChartCommon::QChartCommon(QWidget* parent)
     Monitor_Address = place<QLineEdit>(data, "Monitor_Address", 120, 30, 121, 20);
     Monitor_Address_EntryBtn = addressButton(data, "Monitor_Address_EntryBtn", 245, 28, 21, 23);
     label(data, "label_26", 10, 65, 101, 20, ui("  数据类型："), true);
-    Date_type = place<QComboBox>(data, "Date_type", 120, 65, 141, 22);
+    Date_type = place<QComboBox>(data, "Date_type", 120, 65, 146, 22);
     fillDataTypes(Date_type, ui);
 
     auto* show = place<QGroupBox>(this, "groupBox_2", 320, 120, 261, 101);

@@ -38,7 +38,7 @@ QChartMeColor::QChartMeColor(QWidget* parent)
     m_PointTypecbBox = place<QComboBox>(other, "m_PointTypecbBox", 75, 30, 171, 22);
     fill(m_PointTypecbBox, ui({ "细直线", "粗直线", "菱形", "三角形" }));
     label(other, "m_PointTypelabel_2", 10, 70, 61, 21, ui("形状："), true);
-    m_load_shape = place<QComboBox>(other, "m_load_shape", 75, 70, 220, 22);
+    m_load_shape = place<QComboBox>(other, "m_load_shape", 75, 70, 225, 22);
     fill(
         m_load_shape, ui({ "半圆指针向上", "全圆指针向上", "全圆指针向下", "四分之三圆指针向上" }));
     auto* primary = place<QGroupBox>(this, "groupBox_3", 20, 150, 261, 141);

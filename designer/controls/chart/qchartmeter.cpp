@@ -49,7 +49,7 @@ QChartMeter::QChartMeter(QWidget* parent)
     auto* data = place<QGroupBox>(this, "groupBox_3", 20, 120, 281, 101);
     data->setTitle(ui("数据属性"));
     label(data, "label_26", 10, 30, 101, 20, ui("数据类型："), true);
-    datatype_comboBox = place<QComboBox>(data, "datatype_comboBox", 120, 30, 141, 22);
+    datatype_comboBox = place<QComboBox>(data, "datatype_comboBox", 120, 30, 146, 22);
     fillDataTypes(datatype_comboBox, ui);
     label(data, "label_25", 10, 65, 101, 20, ui("监控字地址："), true);
     Monitor_Address = place<QLineEdit>(data, "Monitor_Address", 120, 65, 121, 20);

@@ -4,6 +4,8 @@
 #include "base/uilanguage.h"
 #include "controls/datadefs/valuepatterns.h"
 
+#include <QStringDecoder>
+
 namespace RecipeCsv {
 
 namespace {
@@ -47,6 +49,38 @@ std::optional<QString> labelled(const QString& line, int index)
     if (!text.startsWith(l))
         return std::nullopt;
     return text.mid(l.size());
+}
+
+// The file's text. GB2312 as this program writes it; a file of UTF-8 (what
+// editors on Linux write, with or without a byte order mark) is read as
+// such. That cannot misread a GB2312 file: its first label is never valid
+// UTF-8 (名称 starts with the bytes C3 FB). Other Unicode files are refused
+// with their encoding named.
+bool decodeText(const QByteArray& bytes, QString& text, QString& error)
+{
+    const QByteArray utf8Mark("\xEF\xBB\xBF");
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        error = pick("The file is saved as UTF-16 text; a recipe file is read as GB2312 or "
+                     "UTF-8. Save it in one of these and import it again.",
+            "文件为UTF-16编码；配方文件须为GB2312或UTF-8编码。请以其中一种编码保存后重新导入。");
+        return false;
+    }
+    const bool marked = bytes.startsWith(utf8Mark);
+    const QByteArray body = marked ? bytes.mid(utf8Mark.size()) : bytes;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString asUtf8 = utf8.decode(body);
+    if (!utf8.hasError() && (marked || asUtf8.size() != body.size())) {
+        text = asUtf8;
+        return true;
+    }
+    if (marked) {
+        error = pick("The file starts as UTF-8 text but holds bytes that are not UTF-8; save it "
+                     "as UTF-8 or GB2312 and import it again.",
+            "文件以UTF-8编码开头，但含有非UTF-8字节；请以UTF-8或GB2312编码保存后重新导入。");
+        return false;
+    }
+    text = Gb2312::decode(bytes);
+    return true;
 }
 
 std::optional<bool> flag(const QString& value)
@@ -149,7 +183,10 @@ bool read(const QByteArray& bytes, RecipeCsvData& d, QString& error)
         error = damaged();
         return false;
     }
-    QStringList lines = Gb2312::decode(bytes).split(QLatin1Char('\n'));
+    QString text;
+    if (!decodeText(bytes, text, error))
+        return false;
+    QStringList lines = text.split(QLatin1Char('\n'));
     for (QString& l : lines) {
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);

@@ -1,6 +1,7 @@
 #include "controls/datadefs/recipedialog.h"
 
 #include "base/dialogscaler.h"
+#include "base/filewrite.h"
 #include "base/prompter.h"
 #include "base/uilanguage.h"
 #include "controls/datadefs/dialogbits.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -446,10 +446,13 @@ void RecipePropertyDialog::exportCsv()
     if (path.isEmpty())
         return;
     // Written aside and put in place whole: a failed export keeps the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(RecipeCsv::write(csvData(), bEnglishUi != 0)) < 0 || !file.commit()) {
-        Prompter::warning(this, pick("Data export failed", "数据导出失败"), tips());
+    FileWrite::Failure failure;
+    if (!FileWrite::replace(FileWrite::Site::RecipeCsv, path,
+            RecipeCsv::write(csvData(), bEnglishUi != 0), &failure)) {
+        Prompter::warning(this,
+            pick("Data export failed", "数据导出失败") + QLatin1Char('\n')
+                + FileWrite::describe(failure),
+            tips());
         return;
     }
     Prompter::information(this, pick("Data export is successful", "数据导出成功"), tips());
@@ -597,7 +600,7 @@ void RecipePropertyDialog::accept()
         for (int i = 0; i < recipes.size(); ++i) {
             if (i != m_index && recipes.at(i).sRecipeName == name) {
                 Prompter::warning(
-                    this, pick("Recipe‘%1 have existed。", "配方‘%1’已经存在。").arg(name));
+                    this, pick("Recipe \"%1\" already exists.", "配方“%1”已经存在。").arg(name));
                 m_name->setFocus();
                 return;
             }

@@ -62,7 +62,7 @@ void QValueShowDlg::buildForm()
     label(fonts, "label", 10, 22, 55, 22, ui("字体："));
     // Wide enough for the longest font name in English; the size list
     // stands in the column of the fields below.
-    m_fontCbBox = place<QComboBox>(fonts, "m_fontCbBox", 70, 22, 230, 22);
+    m_fontCbBox = place<QComboBox>(fonts, "m_fontCbBox", 70, 22, 235, 22);
     label(fonts, "label_2", 305, 22, 90, 22, ui("字体大小："));
     m_fontSizecbBox = place<QComboBox>(fonts, "m_fontSizecbBox", 400, 22, 100, 22);
 
@@ -323,7 +323,7 @@ void QValueShowDlg::onTabWightSwitch(int kind)
     m_totalspBox->setEnabled(kind != 2);
     if (kind != 2)
         m_totallabel->setText(
-            ascii ? text("chartNum", "显示字符数") : text("Total Digits:", "总位数:"));
+            ascii ? text("Characters:", "显示字符数:") : text("Total Digits:", "总位数:"));
     for (QWidget* w :
         { static_cast<QWidget*>(m_LowColorBtn), static_cast<QWidget*>(m_HightColorBtn),
             static_cast<QWidget*>(m_LowColorlabel), static_cast<QWidget*>(m_HightColorlabel) })

@@ -24,8 +24,10 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <cmath>
 
 using namespace FormTools;
 
@@ -60,6 +62,16 @@ TypeRange rangeOf(int code)
     default:
         return { -2147483648.0, 2147483647.0, 0 };
     }
+}
+
+// A value brought into the range of its data type and rounded to its
+// decimals.
+double fitted(double value, int code)
+{
+    const TypeRange r = rangeOf(code);
+    const double scale = std::pow(10.0, r.decimals);
+    const double rounded = std::round(value * scale) / scale;
+    return qBound(r.low, std::isfinite(rounded) ? rounded : r.low, r.high);
 }
 
 QSize rowHint()
@@ -160,7 +172,7 @@ void MFBtnDlg::buildForm()
     groupBox_3->setTitle(ui("画面操作设置"));
     label(groupBox_3, "label_15", 20, 24, 81, 25, ui("操作类型："));
     // These two are wide enough for their longest English entries.
-    comboBox_operType = place<QComboBox>(groupBox_3, "comboBox_operType", 100, 22, 135, 25);
+    comboBox_operType = place<QComboBox>(groupBox_3, "comboBox_operType", 100, 22, 140, 25);
     ScreenOperationBlock::fillOperations(comboBox_operType, ui);
     label_16 = label(groupBox_3, "label_16", 20, 56, 81, 25, ui("名称："));
     comboBox_ScreenIndex = place<QComboBox>(groupBox_3, "comboBox_ScreenIndex", 100, 60, 131, 25);
@@ -183,7 +195,7 @@ void MFBtnDlg::buildForm()
     edit_operatingAddr_2->setText(QStringLiteral("LW0"));
     addressButton(groupBox_2, "btn_wordAddr", 232, 19, 21, 21);
     label(groupBox_2, "label_12", 20, 50, 78, 16, ui("数据类型："));
-    comboBox_dataType = place<QComboBox>(groupBox_2, "comboBox_dataType", 100, 50, 140, 20);
+    comboBox_dataType = place<QComboBox>(groupBox_2, "comboBox_dataType", 100, 50, 146, 20);
     fill(comboBox_dataType,
         ui({ "16位整数", "32位整数", "16位正整数", "32位正整数", "16位BCD码", "32位BCD码",
             "32位浮点数" }));
@@ -281,11 +293,11 @@ void MFBtnDlg::appendOperation(const MfBtnOperation& op)
     pushButton_del->setEnabled(m_operations.size() > 1);
 }
 
-bool MFBtnDlg::limitReached(const char* en)
+bool MFBtnDlg::limitReached()
 {
     if (m_operations.size() < MfBtnItem::kMaxOperations)
         return false;
-    about(this, en, "最多只能添加7个操作命令");
+    about(this, "At most seven operations can be added", "最多只能添加7个操作命令");
     return true;
 }
 
@@ -301,7 +313,7 @@ bool MFBtnDlg::hasOtherUserInput(int except) const
 
 void MFBtnDlg::on_pushButton_bit_clicked()
 {
-    if (limitReached("Don't over seven operation  command"))
+    if (limitReached())
         return;
     enableEditor(MfBtnOperation::Coil);
     MfBtnOperation op;
@@ -317,7 +329,7 @@ void MFBtnDlg::on_pushButton_bit_clicked()
 
 void MFBtnDlg::on_pushButton_pic_clicked()
 {
-    if (limitReached("Don't over seven operation cmd"))
+    if (limitReached())
         return;
     for (const MfBtnOperation& op : std::as_const(m_operations)) {
         if (op.kind == MfBtnOperation::Screen) {
@@ -343,7 +355,7 @@ void MFBtnDlg::on_pushButton_pic_clicked()
 
 void MFBtnDlg::on_pushButton_word_clicked()
 {
-    if (limitReached("Don't over seven operation cmd"))
+    if (limitReached())
         return;
     const int action = comboBox_operateType_2->currentIndex() + 1;
     if (action == 1 && hasOtherUserInput(-1)) {
@@ -362,7 +374,13 @@ void MFBtnDlg::on_pushButton_word_clicked()
     op.wordAction = action;
     op.dataType = 3;
     op.value = toNumber(edit_value->text());
+    // The value field still shows the previous operation's value, which
+    // the new operation's type may not hold.
+    const double shown = op.value;
+    op.value = fitted(shown, op.dataType);
     appendOperation(op);
+    if (op.value != shown)
+        sayValueFitted(shown, op);
 }
 
 void MFBtnDlg::on_pushButton_del_clicked()
@@ -382,6 +400,7 @@ void MFBtnDlg::on_listWidget_currentRowChanged(int row)
     if (row < 0 || row >= m_operations.size() || row >= listWidget->count())
         return;
     const MfBtnOperation op = m_operations.at(row);
+    const QScopedValueRollback<bool> loading(m_loadingRow, true);
     enableEditor(op.kind);
     switch (op.kind) {
     case MfBtnOperation::Coil:
@@ -502,6 +521,29 @@ void MFBtnDlg::on_comboBox_dataType_currentIndexChanged(int index)
     op->dataType = index + 1;
     op->wordAddress.nCount = MfBtnOperation::wordsOf(op->dataType);
     op->constAddress.nCount = op->wordAddress.nCount;
+    // A type chosen by the user takes the value only as far as it holds it.
+    if (m_loadingRow)
+        return;
+    const double before = op->value;
+    op->value = fitted(before, op->dataType);
+    if (op->value != before) {
+        edit_value->setText(number(op->value));
+        sayValueFitted(before, *op);
+    }
+}
+
+void MFBtnDlg::sayValueFitted(double value, const MfBtnOperation& op)
+{
+    const TypeRange r = rangeOf(op.dataType);
+    PromptRequest request;
+    request.icon = QMessageBox::Warning;
+    request.title = QStringLiteral(" ");
+    request.text = text("The value %1 does not fit the data type %2 (%3 to %4); the operation "
+                        "takes %5.",
+        "数值%1超出数据类型%2的范围（%3至%4），该操作取%5。")
+                       .arg(number(value), comboBox_dataType->itemText(op.dataType - 1),
+                           number(r.low), number(r.high), number(op.value));
+    Prompter::ask(this, request);
 }
 
 void MFBtnDlg::on_comboBox_operateType_2_currentIndexChanged(int index)
@@ -567,6 +609,20 @@ void MFBtnDlg::on_btn_new_clicked()
 // which the compile reports.
 void MFBtnDlg::acceptForm()
 {
+    // A value its type cannot hold (a stored one) is brought into range and
+    // shown before OK can take it.
+    for (int i = 0; i < m_operations.size(); ++i) {
+        MfBtnOperation& op = m_operations[i];
+        const double before = op.value;
+        if (op.kind != MfBtnOperation::Word || fitted(before, op.dataType) == before)
+            continue;
+        tabWidget->setCurrentWidget(listWidget->parentWidget());
+        listWidget->setCurrentRow(i);
+        op.value = fitted(before, op.dataType);
+        edit_value->setText(number(op.value));
+        sayValueFitted(before, op);
+        return;
+    }
     for (int i = 0; i < m_operations.size(); ++i) {
         MfBtnOperation& op = m_operations[i];
         const int units = MfBtnOperation::wordsOf(op.dataType);

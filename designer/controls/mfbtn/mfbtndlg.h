@@ -90,8 +90,11 @@ private:
     void appendOperation(const MfBtnOperation& op);
     void updateRowText(int row);
     void enableEditor(int kind);
-    bool limitReached(const char* en);
+    bool limitReached();
     bool hasOtherUserInput(int except) const;
+    // Tells that `value` did not fit the operation's data type and what
+    // the operation took instead.
+    void sayValueFitted(double value, const MfBtnOperation& op);
     // OK checks every operation's address again.
 
     QStringList m_coilNames;
@@ -101,6 +104,9 @@ private:
     QGraphicsScene m_preview;
     MacroPicker m_macros;
     MfBtnItem* m_item = nullptr;
+    // While a row is loaded into the editors: their slots write back what
+    // was read.
+    bool m_loadingRow = false;
 };
 
 bool runMfBtnDialog(QGraphicsItem* item, QGraphicsItem** result);

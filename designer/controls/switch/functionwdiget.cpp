@@ -84,7 +84,7 @@ FunctionWdiget::FunctionWdiget(QWidget* parent)
         combo_Funciton->addItem(names.at(i), kCodes[i]);
     label_2 = label(box, "label_2", 20, 62, 71, 16, ui("类型："));
     // Wide enough for the longest alarm operation in English.
-    combo_Type = place<QComboBox>(box, "combo_Type", 100, 60, 273, 22);
+    combo_Type = place<QComboBox>(box, "combo_Type", 100, 60, 280, 22);
     frameKeyBorad = place<QFrame>(box, "frameKeyBorad", 20, 60, 531, 101);
     buttonGroup_kb = new QButtonGroup(this);
     buttonGroup_kb->setObjectName(QStringLiteral("buttonGroup_kb"));

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <cmath>
 
 using namespace FormTools;
 
@@ -339,6 +340,24 @@ bool Monitorwidget::save()
         const int words = StateMonitorAttr::wordsOf(combo_dataType->currentIndex());
         if (!checkAddress(this, m_addr, edit_wordAddr, "Monitoring address", "监视地址", 1, words))
             return false;
+        // The state values come with the record, given under the type it
+        // stored: one the type chosen since cannot hold is refused, with
+        // the state named (the page does not edit the values).
+        const double high = combo_dataType->currentIndex() == 1 ? 4294967295.0 : 65535.0;
+        const int states = qMin(int(m_values.size()), spin_statusCount->value());
+        for (int i = 0; i < states; ++i) {
+            const double v = m_values.at(i);
+            if (v >= 0 && v <= high && v == std::trunc(v))
+                continue;
+            Prompter::warning(this,
+                text("The value %1 of state %2 does not fit the data type %3 (0 to %4); choose "
+                     "a data type that holds it.",
+                    "状态%2的值%1超出数据类型%3的范围（0至%4）；请选择能容纳该值的数据类型。")
+                    .arg(number(v))
+                    .arg(i)
+                    .arg(combo_dataType->currentText(), number(high)));
+            return false;
+        }
         m_addr.nCount = words;
         m_attr.monitorMode = 2;
         m_attr.monitorAddress = m_addr;

@@ -22,22 +22,21 @@ struct TypeLimits
     double low;
     double high;
     int digits;
-    bool resetsConstant;
 };
 
 TypeLimits limitsOf(int type)
 {
     static const TypeLimits table[] = {
-        { 0, 65535, 5, true },
-        { 0, 4294967295.0, 10, true },
-        { -32768, 32767, 5, true },
-        { -2147483648.0, 2147483647.0, 10, false },
-        { 0, 9999, 4, true },
-        { 0, 99999999, 8, true },
-        { -2147483648.0, 2147483647.0, 10, false },
+        { 0, 65535, 5 },
+        { 0, 4294967295.0, 10 },
+        { -32768, 32767, 5 },
+        { -2147483648.0, 2147483647.0, 10 },
+        { 0, 9999, 4 },
+        { 0, 99999999, 8 },
+        { -2147483648.0, 2147483647.0, 10 },
     };
     if (type < 0 || type > 6)
-        return { -2147483648.0, 2147483647.0, 0, false };
+        return { -2147483648.0, 2147483647.0, 0 };
     return table[type];
 }
 
@@ -68,7 +67,7 @@ WordWidget::WordWidget(QWidget* parent)
     edit_operatingAddr = place<QLineEdit>(addr, "edit_operatingAddr", 90, 21, 121, 30);
     addressButton(addr, "btn_wordAddr", 211, 20, 30, 30);
     label(addr, "label_4", 290, 20, 81, 30, ui("数据类型："), true);
-    comboBox_dataType = place<QComboBox>(addr, "comboBox_dataType", 400, 20, 141, 30);
+    comboBox_dataType = place<QComboBox>(addr, "comboBox_dataType", 400, 20, 146, 30);
     fill(comboBox_dataType,
         ui({ "16位正整数", "32位正整数", "16位整数", "32位整数", "16位BCD码", "32位BCD码",
             "32位浮点数" }));
@@ -109,8 +108,10 @@ int WordWidget::fixedType(int type, const AddrInfo& a) const
 void WordWidget::applyDataTypeLimits(int type)
 {
     const TypeLimits l = limitsOf(type);
+    // A constant the new type cannot hold starts again at 1; the 32-bit
+    // signed and float types too, for one carried from 32-bit unsigned.
     const double value = toNumber(edit_value->text());
-    if (l.resetsConstant && (value < l.low || value > l.high))
+    if (value < l.low || value > l.high)
         edit_value->setText(QStringLiteral("1"));
     auto* validator = new DoubleValidator(l.low, l.high, l.digits, this);
     validator->setNotation(QDoubleValidator::StandardNotation);

@@ -83,7 +83,7 @@ void Table::buildPage()
     }
     label(counts, "label_5", 10, 84, 90, 22, ui("线条类型："));
     // Wide enough for the longest line type name beside its picture.
-    lineType = place<QComboBox>(counts, "m_linetypecmb", 110, 84, 145, 22);
+    lineType = place<QComboBox>(counts, "m_linetypecmb", 110, 84, 150, 22);
     fill(lineType, ui({ "透明线", "实线", "虚线", "短划线", "点划线", "两点划线" }));
     for (int i = 0; i < lineType->count(); ++i)
         lineType->setItemIcon(i, QIcon(ShapeStyle::lineTypeIcon(i)));

@@ -69,17 +69,17 @@ bool valueTextFits(const QString& text, int dataType)
 QString minMaxMessage(int index)
 {
     const QString who = index < 0 ? UiLanguage::pick("Display interface X or Y", "显示界面X或Y")
-                                  : UiLanguage::pick("channel %1", "第%1个通道").arg(index + 1);
-    return who + UiLanguage::pick("  Min is greater than Max!", "  最小值大于最大值!");
+                                  : UiLanguage::pick("Channel %1", "第%1个通道").arg(index + 1);
+    return who + UiLanguage::pick(": Min is greater than Max!", "  最小值大于最大值!");
 }
 
 QString valueMessage(int which, int index)
 {
-    const QString who = index < 0 ? UiLanguage::pick("Display interface X or Y ", "显示界面X或Y ")
-                                  : UiLanguage::pick("channel %1 ", "第%1个通道 ").arg(index + 1);
+    const QString who = index < 0 ? UiLanguage::pick("Display interface X or Y: ", "显示界面X或Y ")
+                                  : UiLanguage::pick("Channel %1: ", "第%1个通道 ").arg(index + 1);
     const QString what
         = which == 0 ? UiLanguage::pick("Min", "最小值") : UiLanguage::pick("Max", "最大值");
-    return who + what + UiLanguage::pick("invalid value!", "是无效值!");
+    return who + what + UiLanguage::pick(" is an invalid value!", "是无效值!");
 }
 
 bool checkMinMax(QWidget* parent, double minimum, double maximum, int index)

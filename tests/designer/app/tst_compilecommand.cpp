@@ -2,9 +2,11 @@
 // broken macro reference as a red row that leads to its scene, and a clean
 // project compiles through the compile thread with the window's GUI steps.
 #include "app/buildcontroller.h"
+#include "app/editorcontroller.h"
 #include "app/mainwindow.h"
 #include "app/mainwindowproject.h"
 #include "app/messagepane.h"
+#include "app/scenelistcontroller.h"
 #include "app/startup.h"
 #include "base/apppaths.h"
 #include "base/prompter.h"
@@ -92,9 +94,9 @@ private slots:
         QVERIFY(!w.build().compileThread()->isRunning());
         QCOMPARE(w.messages().table()->rowCount(), 2);
         QCOMPARE(w.messages().table()->item(0, 0)->text(),
-            QString::fromUtf8("error:初始化宏引用的宏指令 gone 不存在"));
+            QStringLiteral("error:the init macro refers to the macro gone, which does not exist"));
         QCOMPARE(w.messages().table()->item(1, 0)->text(),
-            QString::fromUtf8("error:画面 Second 引用的脚本 lost 不存在"));
+            QStringLiteral("error:screen Second refers to the script lost, which does not exist"));
         QCOMPARE(w.messages().table()->item(1, 0)->foreground().color(), QColor(255, 0, 0));
         QVERIFY(w.messages().targets().contains(1));
         // Nothing compiled: the compile folder lock is free again.
@@ -127,6 +129,49 @@ private slots:
         QCOMPARE(w.messages().table()->item(0, 0)->foreground().color(), QColor(255, 0, 0));
         CompileFolder other(AppPaths::workDir());
         QVERIFY(other.tryLock());
+    }
+
+    void startScreensDeletedSayItInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("English") << true
+                                 << QStringList {
+                                        "Project Manager: Display Settings: the start logo screen "
+                                        "number is wrong",
+                                        "Project Manager: Display Settings: the screen saver "
+                                        "screen number is wrong"
+                                    };
+        QTest::newRow("Chinese") << false
+                                 << QStringList { QString::fromUtf8(
+                                                      "工程管理器:显示设置 启动logo画面号错误"),
+                                        QString::fromUtf8("工程管理器:显示设置 待机画面号错误") };
+    }
+
+    // The screen the start picture and the screen saver show, deleted: the
+    // compile stops, and its rows say why in the interface language.
+    void startScreensDeletedSayItInTheInterfaceLanguage()
+    {
+        QFETCH(bool, english);
+        QFETCH(QStringList, rows);
+        bEnglishUi = english ? 1 : 0;
+        MainWindow w;
+        project(w);
+        SystemParameters* sys = w.session().systemParameters();
+        sys->bInitScene = 1;
+        sys->sInitScene = QStringLiteral("Second");
+        sys->bScreensaver = 1;
+        sys->sScreensaver = QStringLiteral("Second");
+        w.editor().setCurrentSceneIndex(1);
+        w.sceneList().deleteCurrent(false);
+        QCOMPARE(w.session().scenes().size(), 1);
+        QVERIFY(!w.build().startCompile());
+        QVERIFY(!w.build().compileThread()->isRunning());
+        QStringList shown;
+        for (int r = 0; r < w.messages().table()->rowCount(); ++r)
+            shown << w.messages().table()->item(r, 0)->text();
+        QCOMPARE(shown, rows);
+        bEnglishUi = 1;
     }
 
     void cleanProjectCompiles()

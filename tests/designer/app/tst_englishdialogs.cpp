@@ -341,13 +341,19 @@ QString buttonText(const QString& text)
 }
 
 // An item of a combo box as the box shows it chosen, in the field beside
-// the arrow.
+// the arrow: the style draws the text one pixel in from each side of the
+// field and clips it there, in the advances of the screen's pixels (a
+// fraction of a design pixel at 1.5 counts whole).
+// How many texts of closed combo boxes the walks held to their room.
+int g_comboTexts = 0;
+
 ShownText comboText(QComboBox* combo, int index)
 {
     ShownText t;
     const QString text = combo->itemText(index);
     if (combo->isEditable() || text.trimmed().isEmpty())
         return t;
+    ++g_comboTexts;
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.currentText = text;
@@ -355,11 +361,14 @@ ShownText comboText(QComboBox* combo, int index)
     option.iconSize = combo->iconSize();
     t.widget = combo;
     t.text = text;
-    t.needed = textSize(QFontMetrics(combo->font()), text);
+    const QFontMetricsF metrics(combo->font(), combo);
+    t.needed
+        = QSize(int(std::ceil(metrics.horizontalAdvance(text))), int(std::ceil(metrics.height())));
     if (!option.currentIcon.isNull())
         t.needed.rwidth() += combo->iconSize().width() + 4;
-    t.room = combo->style()->subControlRect(
-        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    t.room = combo->style()
+                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                 .adjusted(1, 0, -1, 0);
     return t;
 }
 
@@ -766,12 +775,22 @@ QStringList cutViewTexts(QWidget& dialog, ViewCounts* counts = nullptr, ItemMemo
         const QFontMetrics metrics(header->font());
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const bool across = header->orientation() == Qt::Horizontal;
+        // What the columns would take at the widths of their texts and
+        // their items.
+        int allNeeded = 0;
+        QStringList pastTheEdge;
         for (int i = 0; i < header->count(); ++i) {
             const QString text = model->headerData(i, header->orientation()).toString();
-            if (header->isSectionHidden(i) || text.trimmed().isEmpty())
+            if (header->isSectionHidden(i))
+                continue;
+            const int needed
+                = text.trimmed().isEmpty() ? 0 : textSize(metrics, text).width() + 2 * margin;
+            allNeeded += across ? qMax(needed, view->sizeHintForColumn(i)) : 0;
+            if (across && header->sectionPosition(i) + header->sectionSize(i) > header->width())
+                pastTheEdge << text;
+            if (text.trimmed().isEmpty())
                 continue;
             ++n.headers;
-            const int needed = textSize(metrics, text).width() + 2 * margin;
             const int room = across ? header->sectionSize(i) : header->width();
             if (needed > room)
                 found << QStringLiteral("%1 header \"%2\" needs %3, has %4")
@@ -779,6 +798,14 @@ QStringList cutViewTexts(QWidget& dialog, ViewCounts* counts = nullptr, ItemMemo
                              .arg(needed)
                              .arg(room);
         }
+        // A table whose every column fits it side by side shows them all
+        // without scrolling: a column pushed past its edge is cut there.
+        if (!pastTheEdge.isEmpty() && allNeeded <= header->width())
+            found << QStringLiteral("%1 header \"%2\" passes the view's edge at %3, the columns "
+                                    "need %4 together")
+                         .arg(view->objectName(), pastTheEdge.join(QStringLiteral("\", \"")))
+                         .arg(header->width())
+                         .arg(allNeeded);
     }
     found << cutItemTexts(dialog, n, memo);
     for (QTabBar* bar : dialog.findChildren<QTabBar*>()) {
@@ -1723,6 +1750,7 @@ private slots:
     }
     void init()
     {
+        g_comboTexts = 0;
         m_found.clear();
         m_shown.clear();
         m_boxes.clear();
@@ -2487,9 +2515,10 @@ private:
         found << unscaledWidgets(one, m_placements);
         m_cut = found;
         qInfo("%d dialogs shown, %d states of them looked at; %d header sections, %d items of "
-              "%d item views, %d tabs, %d read-only fields and %d previews held to their room",
+              "%d item views, %d tabs, %d read-only fields, %d previews and %d texts of closed "
+              "combo boxes held to their room",
             int(m_shown.size()), m_states, m_views.headers, m_views.items, m_views.views,
-            m_views.tabs, m_views.fields, m_views.previews);
+            m_views.tabs, m_views.fields, m_views.previews, g_comboTexts);
     }
 
     // The window's own views (the project tree, the message pane and the

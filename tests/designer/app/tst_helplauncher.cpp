@@ -107,13 +107,15 @@ void TestHelpLauncher::missingLibrary()
     }
     QVERIFY(m_opened.isEmpty());
     QCOMPARE(m_boxes.size(), 2);
-    // One form in both interface languages.
+    // Each in its interface language, naming the library.
     for (const PromptRequest& box : std::as_const(m_boxes)) {
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.title, QString("PanelWeft"));
-        QCOMPARE(box.text, QString("PanelWeft_HelpDoc.so no find！"));
-        QCOMPARE(box.buttonTexts.value(QMessageBox::Ok), QString("确定"));
     }
+    QCOMPARE(m_boxes.at(0).text, QString::fromUtf8("帮助库PanelWeft_HelpDoc.so不存在。"));
+    QCOMPARE(m_boxes.at(0).buttonTexts.value(QMessageBox::Ok), QString::fromUtf8("确定"));
+    QCOMPARE(m_boxes.at(1).text, QString("The help library PanelWeft_HelpDoc.so is missing."));
+    QCOMPARE(m_boxes.at(1).buttonTexts.value(QMessageBox::Ok), QString("OK"));
 }
 
 void TestHelpLauncher::missingPage()

@@ -94,6 +94,8 @@ private slots:
     void projectTreeFollowsLanguage();
     void displayLanguageSelector();
     void libraryPicturePass();
+    void noMenuNamesTwoEntriesAlike_data();
+    void noMenuNamesTwoEntriesAlike();
 
 private:
     QTemporaryDir* m_home = nullptr;
@@ -398,3 +400,41 @@ void TestLanguageSwitch::libraryPicturePass()
 
 QTEST_MAIN(TestLanguageSwitch)
 #include "tst_languageswitch.moc"
+
+void TestLanguageSwitch::noMenuNamesTwoEntriesAlike_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("English") << true;
+    QTest::newRow("Chinese") << false;
+}
+
+// Every menu of the window (the menu bar's, their submenus and the tool
+// bars' drop-down menus) names each of its entries apart, as it reads: the
+// shortcut marks "&" and "(&B)" left out.
+void TestLanguageSwitch::noMenuNamesTwoEntriesAlike()
+{
+    QFETCH(bool, english);
+    MainWindow w;
+    (english ? w.form().action_english : w.form().action_chinese)->trigger();
+    static const QRegularExpression mark(QStringLiteral("\\(&.\\)$"));
+    QStringList faults;
+    int menus = 0, entries = 0;
+    for (QMenu* menu : w.findChildren<QMenu*>()) {
+        QHash<QString, QString> seen; // text read: the first entry's object name
+        ++menus;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible() || a->text().isEmpty())
+                continue;
+            ++entries;
+            const QString read = a->text().remove(mark).remove(QLatin1Char('&')).trimmed();
+            if (seen.contains(read))
+                faults << QStringLiteral("%1: \"%2\" (%3 and %4)")
+                              .arg(menu->title(), read, seen.value(read), a->objectName());
+            else
+                seen.insert(read, a->objectName());
+        }
+    }
+    QVERIFY(menus >= 15);
+    QVERIFY(entries > 100);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}

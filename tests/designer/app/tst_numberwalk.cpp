@@ -9,6 +9,7 @@
 // window's menu actions, and every dialog that a push or tool button of a
 // walked dialog opens, two levels down; the fields from the dialogs
 // themselves. A number field whose limits the walk cannot read fails.
+#include "../shared/pagefront.h"
 #include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "app/midifylogo.h"
@@ -289,20 +290,6 @@ double numberOf(const FieldRange& r, const QString& text, bool* ok)
     if (r.base == 2 || r.base == 8 || r.base == 16)
         return double(text.toLongLong(ok, r.base));
     return QLocale::c().toDouble(text, ok);
-}
-
-// The field's tab page in front, as the user's click on its tab would.
-void showPageOf(QWidget* field)
-{
-    for (QWidget* w = field; w && !w->isWindow(); w = w->parentWidget()) {
-        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
-        if (!stack || stack->currentWidget() == w)
-            continue;
-        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
-            tabs->setCurrentWidget(w);
-        else
-            stack->setCurrentWidget(w);
-    }
 }
 
 // A widget the dialog leaves disabled is enabled as a user would: its

@@ -81,7 +81,7 @@ void TestPropertyHelpers::fillPatternCombo_data()
     QTest::addColumn<QString>("solid");
     QTest::addColumn<QString>("topRight");
     QTest::newRow("English") << 1 << "Solid"
-                             << "top right-Spoke";
+                             << "Top Right Spoke";
     QTest::newRow("Chinese") << 0 << "纯色"
                              << "右上角辐射";
 }

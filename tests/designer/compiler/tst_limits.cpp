@@ -104,7 +104,7 @@ private slots:
         f.book.pageImageBytes[1] = 4097;
         QVERIFY(!MemoryLimits::check(f.ctx, f.book));
         QCOMPARE(f.messages.last(),
-            QStringLiteral("2:Compile error: NO7Page: [Second] ,Items more than page memory4KB, , "
+            QStringLiteral("2:Compile error: NO7Page: [Second] ,Items more than page memory 4KB, "
                            "the lower part cannot be supported, please delete appropriately, or "
                            "reduce the width and height of the control"));
     }

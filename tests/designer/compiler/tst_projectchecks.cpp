@@ -207,17 +207,17 @@ private slots:
         for (const auto& r : rows)
             texts << r.text;
         QCOMPARE(texts,
-            QStringList({ "error:初始化宏引用的宏指令 gone 不存在",
-                "error:初始化宏引用了未编译通过的宏指令 draft",
-                "error:全局宏引用的宏指令Draft 不存在",
-                "error:全局宏引用了未编译通过的宏指令 draft",
-                "error:S0-Kind10Quote not compile the scriptdraft",
-                "error:画面 S1 引用了未编译通过的脚本 draft",
-                "error:画面 S1 引用的脚本 none 不存在",
+            QStringList({ "error:the init macro refers to the macro gone, which does not exist",
+                "error:the init macro refers to the macro draft, which is not compiled",
+                "error:a global macro refers to the macro Draft, which does not exist",
+                "error:a global macro refers to the macro draft, which is not compiled",
+                "error:S0-Kind10: the script draft it refers to is not compiled",
+                "error:screen S1 refers to the script draft, which is not compiled",
+                "error:screen S1 refers to the script none, which does not exist",
                 QString::fromUtf8(
-                    "error:S1-Kind10Refer to the script \u201cinner\u201d does not exist"),
+                    "error:S1-Kind10: the script \u201cinner\u201d it refers to does not exist"),
                 QString::fromUtf8(
-                    "error:S1-Kind10Refer to the script \u201clost\u201d does not exist") }));
+                    "error:S1-Kind10: the script \u201clost\u201d it refers to does not exist") }));
         QCOMPARE(rows.at(4).item, unbuilt);
         QCOMPARE(rows.at(4).scene, 0);
         QCOMPARE(rows.at(7).item, inner);
@@ -227,9 +227,10 @@ private slots:
         QVERIFY(!rows.at(5).item);
         QCOMPARE(rows.at(0).scene, 0);
         const auto chinese = ScriptReferences::check(p.settings, p.scenes, scripts, false);
-        QCOMPARE(chinese.at(8).text, QString::fromUtf8("error:S1-Kind10引用的脚本“lost”不存在"));
+        QCOMPARE(chinese.at(8).text, QString::fromUtf8("错误：S1-Kind10引用的脚本“lost”不存在"));
         QCOMPARE(
-            chinese.at(4).text, QString::fromUtf8("error:S0-Kind10引用了未编译通过的脚本draft"));
+            chinese.at(4).text, QString::fromUtf8("错误：S0-Kind10引用了未编译通过的脚本draft"));
+        QCOMPARE(chinese.at(0).text, QString::fromUtf8("错误：初始化宏引用的宏指令 gone 不存在"));
     }
 
     void cleanup() { ControlKinds::remove(12); }
@@ -349,9 +350,9 @@ private slots:
         in.english = false;
         in.records = { { nullptr, 0, { { &empty, "-h", 0 }, { &big, "-b", 1 } } } };
         const auto zh = AddressCheck::run(in);
-        QCOMPARE(zh.rows.at(0).text, QString::fromUtf8("error:工程管理器 --h输入有误"));
+        QCOMPARE(zh.rows.at(0).text, QString::fromUtf8("错误：工程管理器 --h输入有误"));
         QCOMPARE(zh.rows.at(1).text,
-            QString::fromUtf8("error:工程管理器 -: PW070型号, -b值最大不能超过: 65535"));
+            QString::fromUtf8("错误：工程管理器 -: PW070型号, -b值最大不能超过: 65535"));
         QVERIFY(!zh.changed);
     }
 
@@ -618,12 +619,20 @@ private slots:
         p.sys.bScreensaver = 1;
         p.sys.sScreensaver = QStringLiteral("s0"); // case-sensitive here
         QStringList errors;
-        QVERIFY(!ProjectChecks::checkStartScreens(p.scenes, p.sys, &errors));
-        QCOMPARE(errors.size(), 2);
+        QVERIFY(!ProjectChecks::checkStartScreens(p.scenes, p.sys, &errors, true));
+        QCOMPARE(errors,
+            QStringList({ "Project Manager: Display Settings: the start logo screen number is "
+                          "wrong",
+                "Project Manager: Display Settings: the screen saver screen number is wrong" }));
+        errors.clear();
+        QVERIFY(!ProjectChecks::checkStartScreens(p.scenes, p.sys, &errors, false));
+        QCOMPARE(errors,
+            QStringList({ QString::fromUtf8("工程管理器:显示设置 启动logo画面号错误"),
+                QString::fromUtf8("工程管理器:显示设置 待机画面号错误") }));
         p.sys.sInitScene = QStringLiteral("S0");
         p.sys.sScreensaver = QStringLiteral("S0");
         errors.clear();
-        QVERIFY(ProjectChecks::checkStartScreens(p.scenes, p.sys, &errors));
+        QVERIFY(ProjectChecks::checkStartScreens(p.scenes, p.sys, &errors, true));
         QCOMPARE(p.sys.sInitScene, QStringLiteral("S0"));
         QCOMPARE(ProjectChecks::initialScreen(p.scenes, p.sys), QStringLiteral("S0"));
         // An empty initial screen starts the panel on the first screen;
@@ -632,7 +641,7 @@ private slots:
         q.add(1);
         q.add(0);
         q.add(0);
-        QVERIFY(ProjectChecks::checkStartScreens(q.scenes, q.sys, &errors));
+        QVERIFY(ProjectChecks::checkStartScreens(q.scenes, q.sys, &errors, true));
         QCOMPARE(q.sys.sInitScene, QString());
         QCOMPARE(ProjectChecks::initialScreen(q.scenes, q.sys), QStringLiteral("S1"));
     }

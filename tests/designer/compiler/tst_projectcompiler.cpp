@@ -760,8 +760,10 @@ private slots:
         // A folder in the place of a file: the append cannot open it.
         QVERIFY(QDir().mkpath(run.folder.path(file)));
         QVERIFY(!run.compile(p, threads));
-        QVERIFY2(
-            run.messages.join('\n').contains("Failed to write the compile file compile\\" + file),
+        // The file as the system names it, and why.
+        QVERIFY2(run.messages.join('\n').contains("Failed to write the compile file "
+                     + QDir::toNativeSeparators(run.folder.path(file))
+                     + ": a folder of that name is in the way"),
             qPrintable(run.messages.join('\n')));
         QVERIFY(!run.messages.contains("0:Compile Success..."));
     }

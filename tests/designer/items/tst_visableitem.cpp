@@ -197,7 +197,7 @@ void TestVisableItem::addressList_data()
     QTest::newRow("touch off") << false << 6 << 0 << QStringList() << QList<int>();
     QTest::newRow("notice bit and word")
         << false << 0 << 3
-        << QStringList { "Fake-Deblock notify bit addr", "Fake-Deblock notify word addr" }
+        << QStringList { "Fake-Unlock notify bit addr", "Fake-Unlock notify word addr" }
         << QList<int> { 0, 1 };
 }
 

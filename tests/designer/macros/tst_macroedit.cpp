@@ -84,6 +84,8 @@ private slots:
     void addingStopsAtThePanelsScripts();
     void nameDialog_data();
     void nameDialog();
+    void nameHintsSayWhatTheFieldTakes_data();
+    void nameHintsSayWhatTheFieldTakes();
     void renameKeepsTextAndClearsCompiled();
     void renameIsFollowedWhereTheProjectNamesIt();
     void editClearsCompiled();
@@ -241,21 +243,22 @@ void TestMacroEdit::nameDialog_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message"); // empty: accepted
     QTest::newRow("duplicate, other case") << "ALPHA"
-                                           << "ALPHAAlready exists";
+                                           << "ALPHA already exists";
     QTest::newRow("reserved") << "int"
-                              << "intReserved keywords";
+                              << "int is a reserved keyword";
     QTest::newRow("reserved String") << "String"
-                                     << "StringReserved keywords";
+                                     << "String is a reserved keyword";
     QTest::newRow("reserved finall") << "finall"
-                                     << "finallReserved keywords";
+                                     << "finall is a reserved keyword";
     QTest::newRow("Int is free") << "Int"
                                  << "";
     QTest::newRow("string is free") << "string"
                                     << "";
     QTest::newRow("empty") << ""
                            << "Name can not be empty!";
-    QTest::newRow("pattern") << "9lives"
-                             << "Name can only be in English characters, numbers, underscores";
+    QTest::newRow("pattern")
+        << "9lives"
+        << "A name takes only English letters, digits and underscores, no digit first";
 }
 
 void TestMacroEdit::nameDialog()
@@ -271,6 +274,72 @@ void TestMacroEdit::nameDialog()
     AddLib typing(m_records);
     QTest::keyClicks(typing.nameEdit, "1" + QString(25, 'a'));
     QCOMPARE(typing.nameEdit->text(), QString(21, 'a'));
+}
+
+void TestMacroEdit::nameHintsSayWhatTheFieldTakes_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("English") << true;
+    QTest::newRow("Chinese") << false;
+}
+
+// The name field's tool tip lists the characters it takes ("A-Z", "_"),
+// and the field takes those and no other: each printable character and a
+// Chinese one typed after a first letter, and each as the first character
+// (where a digit is refused, as the tip says). The refusal message names
+// no character class the field refuses.
+void TestMacroEdit::nameHintsSayWhatTheFieldTakes()
+{
+    QFETCH(bool, english);
+    bEnglishUi = english ? 1 : 0;
+    AddLib dialog(m_records);
+    const QString tip = dialog.nameEdit->toolTip();
+    // The tip's list after its colon: ranges ("A-Z") and single signs
+    // ("_") between its separators; words are no entries.
+    const QString list = tip.section(QRegularExpression(QStringLiteral("[:：]")), 1);
+    QString named;
+    static const QRegularExpression separators(QString::fromUtf8("[,、，;；\\s()（）]+"));
+    static const QRegularExpression range(QStringLiteral("^([!-~])-([!-~])$"));
+    for (const QString& token : list.split(separators, Qt::SkipEmptyParts)) {
+        if (const QRegularExpressionMatch m = range.match(token); m.hasMatch()) {
+            for (char16_t c = m.captured(1).at(0).unicode(); c <= m.captured(2).at(0).unicode();
+                 ++c)
+                named += QChar(c);
+        } else if (token.size() == 1 && !token.at(0).isLetterOrNumber()) {
+            named += token;
+        }
+    }
+    QVERIFY2(!named.isEmpty(), qPrintable(tip));
+    QStringList wrong;
+    QString candidates = QString::fromUtf8("中");
+    for (char c = '!'; c <= '~'; ++c)
+        candidates += QLatin1Char(c);
+    for (const QChar c : std::as_const(candidates)) {
+        AddLib typing(m_records);
+        QKeyEvent first(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(typing.nameEdit, &first);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(typing.nameEdit, &press);
+        const bool taken = typing.nameEdit->text() == QStringLiteral("a") + c;
+        if (taken != named.contains(c))
+            wrong << QStringLiteral("\"%1\" %2")
+                         .arg(c)
+                         .arg(taken ? "taken, not named" : "named, refused");
+        AddLib leading(m_records);
+        QApplication::sendEvent(leading.nameEdit, &press);
+        if (c.isDigit() && !leading.nameEdit->text().isEmpty())
+            wrong << QStringLiteral("\"%1\" taken first").arg(c);
+    }
+    QVERIFY2(
+        wrong.isEmpty(), qPrintable(tip + QStringLiteral(": ") + wrong.join(QStringLiteral(", "))));
+    QVERIFY2(tip.contains(QStringLiteral("21")), qPrintable(tip));
+    dialog.nameEdit->setText(QStringLiteral("9"));
+    const QString message = dialog.messageLabel->text();
+    QVERIFY(!message.isEmpty());
+    QVERIFY2(
+        !message.contains(QString::fromUtf8("中")) && !message.contains(QStringLiteral("Chinese")),
+        qPrintable(message));
+    bEnglishUi = 1;
 }
 
 void TestMacroEdit::renameKeepsTextAndClearsCompiled()
@@ -859,12 +928,14 @@ void TestMacroEdit::exportAndImport()
     QCOMPARE(m_boxes.last(), QString("load success"));
     QCOMPARE(w.editor->text(), chinese);
 
-    // A text file that cannot be written is a failed export.
+    // A text file that cannot be written is a failed export, and says why.
     const QString unwritable = m_dir.filePath("missing/main.txt");
     Prompter::setSaveFileHandler(
         [&](const QString&, const QString&, const QString&) { return unwritable; });
     w.onSaveCode();
-    QCOMPARE(m_boxes.last(), QString("export failed"));
+    QCOMPARE(m_boxes.last(),
+        QString("export failed\n%1: the folder does not exist")
+            .arg(QDir::toNativeSeparators(unwritable)));
     QVERIFY(!QFile::exists(unwritable));
 
     // Import: a good file replaces the text, a damaged one changes nothing.

@@ -13,6 +13,7 @@
 #include "plc/addrinfo.h"
 #include "plc/addrlibrary.h"
 #include "plc/serialdrivercatalogue.h"
+#include "servedmodels.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -58,16 +59,25 @@ QString numberText(qint64 value, int base)
     return QString::number(value, base).toUpper();
 }
 
-bool probeRange(const QString& range, const QString& radix, RangeProbe* probe)
+// A range's first and last number texts ("low~high" or "low-high").
+bool splitRange(const QString& range, QString* low, QString* high)
 {
-    const int base = radix == QLatin1String("O") ? 8 : radix == QLatin1String("H") ? 16 : 10;
     int sep = int(range.indexOf(QLatin1Char('~')));
     if (sep < 0)
         sep = int(range.indexOf(QLatin1Char('-'), 1));
     if (sep < 0)
         return false;
-    const QString low = range.left(sep);
-    const QString high = range.mid(sep + 1);
+    *low = range.left(sep);
+    *high = range.mid(sep + 1);
+    return true;
+}
+
+bool probeRange(const QString& range, const QString& radix, RangeProbe* probe)
+{
+    const int base = radix == QLatin1String("O") ? 8 : radix == QLatin1String("H") ? 16 : 10;
+    QString low, high;
+    if (!splitRange(range, &low, &high))
+        return false;
     if (high.contains(QLatin1Char('.'))) {
         qint64 lowWord = 0, lowBit = 0, highWord = 0, highBit = 0;
         const QString highBitText = high.section(QLatin1Char('.'), 1);
@@ -105,6 +115,109 @@ QStringList comboItems(const QComboBox* box)
     return out;
 }
 
+// The models whose grammar the address library holds and that the
+// catalogue does not offer: the panel's port record has no maker or model
+// code for them (its maker table lists RUNPOWER with RPC2000_MODBUS_RTU and
+// RPC2000_MODBUS_RTU_TCPIP, KEWEI with KEWEI, and neither QingJun nor
+// YUANXIN), so a project could not tell the panel which protocol to speak.
+const QSet<QString> kGrammarsNotOffered {
+    QStringLiteral("RUNPOWER/RPC2000_N_MODBUS_RTU"),
+    QStringLiteral("QingJun/QJ-PLC-S1"),
+    QStringLiteral("KEWEI/LP1_LP2_HM"),
+    QStringLiteral("YUANXIN/YS"),
+};
+
+QStringList namesOf(const std::vector<std::string>& names)
+{
+    QStringList out;
+    for (const std::string& n : names)
+        out << QString::fromStdString(n);
+    return out;
+}
+
+// What a grammar area holds, as a catalogue entry writes it: the radix
+// letter and the first and last address (word.bit for a two-part area).
+struct GrammarArea
+{
+    QString name;
+    QString radix;
+    int base = 10;
+    qint64 lowest = 0;
+    qint64 highest = 0; // the last number of a single address
+    int bitsPerWord = 0; // 0: plain numbers
+    qint64 highestWord = 0;
+    int highestBit = 0;
+};
+
+GrammarArea grammarArea(const AreaSpec& a)
+{
+    GrammarArea g;
+    g.name = QString::fromStdString(a.listName);
+    g.bitsPerWord = a.twoPart.multiplier;
+    g.base = g.bitsPerWord ? a.twoPart.radix : a.radix;
+    g.radix = g.base == 8 ? QStringLiteral("O")
+        : g.base == 16    ? QStringLiteral("H")
+                          : QStringLiteral("D");
+    g.lowest = a.lowest;
+    g.highest = a.end - 1;
+    if (g.bitsPerWord) {
+        g.highestWord = g.highest / g.bitsPerWord;
+        g.highestBit = int(g.highest % g.bitsPerWord);
+    }
+    return g;
+}
+
+// The catalogue's range of an area in the same terms; false when it does
+// not read.
+bool catalogueRange(const QString& range, int base, GrammarArea* out)
+{
+    QString low, high;
+    if (!splitRange(range, &low, &high))
+        return false;
+    qint64 a = 0, b = 0, c = 0, d = 0;
+    if (!high.contains(QLatin1Char('.'))) {
+        if (!readNumber(low, base, &a) || !readNumber(high, base, &c))
+            return false;
+        out->lowest = a;
+        out->highest = c;
+        return true;
+    }
+    if (!readNumber(low.section('.', 0, 0), base, &a) || !readNumber(low.section('.', 1), base, &b)
+        || !readNumber(high.section('.', 0, 0), base, &c)
+        || !readNumber(high.section('.', 1), base, &d))
+        return false;
+    out->bitsPerWord = int(d + 1);
+    out->lowest = a * out->bitsPerWord + b;
+    out->highest = c * out->bitsPerWord + d;
+    out->highestWord = c;
+    out->highestBit = int(d);
+    return true;
+}
+
+// The numbers a user gives an area: its first and last address, those just
+// outside, a digit its radix does not have, and for a two-part area a bit
+// past the word's last and a number without its bit.
+QStringList probesOf(const GrammarArea& g)
+{
+    const auto n = [&g](qint64 v) { return numberText(v, g.base); };
+    const QString badDigit = g.base == 8 ? QStringLiteral("8")
+        : g.base == 10                   ? QStringLiteral("1A")
+                                         : QStringLiteral("G");
+    if (!g.bitsPerWord) {
+        QStringList p { n(g.lowest), n(g.highest), n(g.highest + 1), badDigit };
+        if (g.lowest > 0)
+            p << n(g.lowest - 1);
+        if (g.highest > g.lowest + 1)
+            p << n((g.lowest + g.highest) / 2);
+        return p;
+    }
+    const qint64 lowWord = g.lowest / g.bitsPerWord;
+    const qint64 lowBit = g.lowest % g.bitsPerWord;
+    return { n(lowWord) + '.' + n(lowBit), n(g.highestWord) + '.' + n(g.highestBit),
+        n(g.highestWord + 1) + '.' + n(0), n(lowWord) + '.' + n(g.bitsPerWord), n(g.highestWord),
+        n(lowWord) + '.' + badDigit };
+}
+
 // Ports whose first protocol is a slave are not offered as address storage.
 bool isSlave(const SerialDriverInfo& d)
 {
@@ -124,6 +237,8 @@ private slots:
     void suiteGrammarAgrees_data();
     void suiteGrammarAgrees();
     void xinjieXdTimersCountersAndWords();
+    void grammarModelsOfferTheirAreas_data();
+    void grammarModelsOfferTheirAreas();
 
 private:
     void useDriver(const QString& maker, const SerialDriverInfo& driver);
@@ -378,6 +493,120 @@ void TestAddressCatalogue::xinjieXdTimersCountersAndWords()
     QTest::mouseClick(words.findChild<QWidget*>("pushbtnintput"), Qt::LeftButton);
     QCOMPARE(words.result(), int(QDialog::Accepted));
     QCOMPARE(target.sText, QString("[P]TD5"));
+    QVERIFY(m_messages.isEmpty());
+}
+
+// The models walk: every model whose grammar the address library holds, in
+// the library's own list. Its catalogue entry (what the address dialog
+// offers and the designer's check reads) names the grammar's areas in its
+// order, in the kind lists of the grammar, with its radixes and ranges; the
+// dialog's bit, word and 32-bit fields offer those lists; and every number a
+// user gives an area (its ends, just past them, a digit of another radix, a
+// bit past the word) is taken or refused by the designer's check as the
+// grammar takes or refuses it, for bit and word fields alike. A model of the
+// library that the catalogue lacks fails unless it is listed with its reason.
+void TestAddressCatalogue::grammarModelsOfferTheirAreas_data()
+{
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("model");
+    for (const auto& [brand, model] : suiteModels()) {
+        const QString maker = QString::fromStdString(brand);
+        const QString key = QString::fromStdString(model);
+        QTest::addRow("%s/%s", qPrintable(maker), qPrintable(key)) << maker << key;
+    }
+}
+
+void TestAddressCatalogue::grammarModelsOfferTheirAreas()
+{
+    QFETCH(QString, maker);
+    QFETCH(QString, model);
+    const ModelSpec* spec = suiteModelSpec(maker.toStdString(), model.toStdString());
+    QVERIFY(spec);
+    const SerialDriverCatalogue catalogue = loadSerialDriverCatalogue();
+    QVERIFY(!catalogue.isEmpty());
+    const SerialDriverInfo* driver = catalogue.findDriver(maker, model);
+    const QString key = maker + QLatin1Char('/') + model;
+    if (!driver) {
+        QVERIFY2(kGrammarsNotOffered.contains(key),
+            qPrintable(key + QStringLiteral(": a grammar the catalogue does not offer")));
+        return;
+    }
+    QVERIFY2(!kGrammarsNotOffered.contains(key),
+        qPrintable(key + QStringLiteral(": offered, yet listed as left out")));
+    useDriver(maker, *driver);
+    const AddrModel grammar(*spec);
+
+    // The lists.
+    QStringList names;
+    QVector<GrammarArea> areas;
+    for (const AreaSpec& a : spec->areas) {
+        areas << grammarArea(a);
+        names << areas.last().name;
+    }
+    QCOMPARE(driver->lsAllAddrReg, names);
+    QCOMPARE(driver->lsBitAddrReg, namesOf(grammar.areaNamesOfKind(1)));
+    QCOMPARE(driver->lsWordAddrReg, namesOf(grammar.areaNamesOfKind(2)));
+    const QStringList dwords = namesOf(grammar.areaNamesOfKind(3));
+    QCOMPARE(driver->lsDwordAddrReg.join(','), dwords.join(','));
+    QStringList faults;
+    for (int k = 0; k < areas.size(); ++k) {
+        const GrammarArea& g = areas.at(k);
+        if (driver->lsAddrRadix.value(k) != g.radix)
+            faults << g.name + QStringLiteral(": radix ") + driver->lsAddrRadix.value(k)
+                    + QStringLiteral(", grammar ") + g.radix;
+        GrammarArea c;
+        if (!catalogueRange(driver->lsAddrRange.value(k), g.base, &c) || c.lowest != g.lowest
+            || c.highest != g.highest || c.bitsPerWord != g.bitsPerWord)
+            faults << g.name + QStringLiteral(": range ") + driver->lsAddrRange.value(k)
+                    + QStringLiteral(", grammar ") + numberText(g.lowest, g.base)
+                    + QStringLiteral(" to ") + numberText(g.highest, g.base)
+                    + (g.bitsPerWord ? QStringLiteral(" bits of words of %1").arg(g.bitsPerWord)
+                                     : QString());
+    }
+
+    // What the address dialog offers each kind of field.
+    QStringList wide = namesOf(grammar.areaNamesOfKind(2));
+    for (const QString& d : dwords)
+        if (!wide.contains(d))
+            wide << d;
+    for (const FieldKind& field : kFieldKinds) {
+        AddrInfo target;
+        AddressInputDialog d(&target, QString(), field.kind, false, field.doubleWord, nullptr);
+        d.storageCombo()->setCurrentText(QStringLiteral("COM1"));
+        const QStringList expected = field.kind == 0 ? namesOf(grammar.areaNamesOfKind(1))
+            : field.doubleWord                       ? wide
+                                                     : namesOf(grammar.areaNamesOfKind(2));
+        const QStringList offered = comboItems(d.registerCombo());
+        if (offered != expected)
+            faults << QString::fromLatin1(field.name) + QStringLiteral(" field offers ")
+                    + offered.join(',') + QStringLiteral(", grammar ") + expected.join(',');
+    }
+
+    // Each number, as a whole address typed in a field of either kind.
+    int probes = 0;
+    for (const GrammarArea& g : std::as_const(areas)) {
+        for (const QString& number : probesOf(g)) {
+            for (const int kind : { 0, 1 }) {
+                AddrTextRec rec {};
+                const int said
+                    = grammar.checkStrAddr((g.name + number).toStdString(), kind + 1, &rec);
+                AddrInfo typed;
+                const int checked = checkAddressText(
+                    m_context, typed, QStringLiteral("[P]") + g.name + number, kind);
+                ++probes;
+                if ((said == AddrAccepted) != (checked == AddrCheckValid))
+                    faults << g.name + number
+                            + (kind ? QStringLiteral(" word") : QStringLiteral(" bit"))
+                            + QStringLiteral(": grammar ") + QString::number(said)
+                            + QStringLiteral(", designer ") + QString::number(checked);
+                else if (checked == AddrCheckValid
+                    && (typed.sArea != g.name || typed.nArea != quint8(names.indexOf(g.name))))
+                    faults << g.name + number + QStringLiteral(": read as area ") + typed.sArea;
+            }
+        }
+    }
+    qInfo("%s: %d areas, %d addresses", qPrintable(key), int(areas.size()), probes);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     QVERIFY(m_messages.isEmpty());
 }
 

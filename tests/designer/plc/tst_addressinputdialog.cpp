@@ -154,7 +154,7 @@ void TestAddressInputDialog::refusedInputStaysOpen_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("empty LB") << "Internal memory"
                               << "LB"
-                              << "" << 8 << "Input address does't empty!";
+                              << "" << 8 << "The input address must not be empty!";
     QTest::newRow("LB 12A") << "Internal memory"
                             << "LB"
                             << "12A" << 7 << "Input format error!";

@@ -335,8 +335,15 @@ void TestProjectCommands::refusedFilesChangeNothing_data()
     many.sceneCount = 201;
     QTest::newRow("201 scenes") << many.bytes() << "Open project error"
                                 << "please examine project release whether conform!";
+    // A file cut short or with bytes turned over is damaged, not of another
+    // release; %1 stands for its path.
+    const QString damaged = "The project file %1 is damaged and cannot be opened.";
     QTest::newRow("truncated") << ProjectFixture().bytes().left(700) << "Open project error"
-                               << "please examine project release whether conform!";
+                               << damaged;
+    QByteArray flipped = ProjectFixture().bytes();
+    for (int i = 100; i < 140; ++i)
+        flipped[i] = char(~flipped.at(i));
+    QTest::newRow("flipped bytes") << flipped << "Open project error" << damaged;
     QTest::newRow("missing") << QByteArray("missing") << "Open file failed"
                              << "Please confirm whether the file exists!";
     ProjectFixture locked;
@@ -389,7 +396,10 @@ void TestProjectCommands::refusedFilesChangeNothing()
     } else {
         QCOMPARE(m_boxes.size(), 2);
         QTEST(m_boxes[1].title, "title");
-        QTEST(m_boxes[1].text, "text");
+        QFETCH(QString, text);
+        if (text.contains("%1"))
+            text = text.arg(QDir::toNativeSeparators(bad));
+        QCOMPARE(m_boxes[1].text, text);
     }
     QCOMPARE(w->session().systemParameters(), sys);
     QCOMPARE(w->session().settings(), settings);
@@ -468,7 +478,7 @@ void TestProjectCommands::failedSaveKeepsProjectOpen()
     m_boxes.clear();
     w->closeProject(); // OK: save first
     QCOMPARE(m_boxes.size(), 2);
-    QCOMPARE(m_boxes[1].title, QString("保存文件出错"));
+    QCOMPARE(m_boxes[1].title, QString("Save failed"));
     QVERIFY(w->session().isOpen()); // still open, still unsaved
     QVERIFY(w->session().isModified());
     m_boxes.clear();

@@ -6,6 +6,7 @@
 #include <rt_actions.h>
 #include <rt_bytes.h>
 #include <rt_globals.h>
+#include <rt_kept.h>
 #include <rt_parts.h>
 
 #include "../parts/partpicture_fixture.h"
@@ -14,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstring>
+#include <functional>
 
 // What the panel keeps across restarts: the retained registers and the
 // recipes edited or saved on the panel come back at its next start; a kept
@@ -131,6 +134,12 @@ class TestRetained : public QObject
     }
 
 private slots:
+    void cleanup()
+    {
+        rt_test_stop();
+        rt_storage_simulate(0);
+    }
+
     // Each kept file, saved by the panel, then damaged as a row says before
     // the next start: the panel starts without it, keeps it beside as
     // "<file>.damaged" and says so in its message box; the box goes after a
@@ -417,6 +426,112 @@ private slots:
         QCOMPARE(rt_test_local_word(3930), uint16_t(0)); // still never shown
         if (!said.isEmpty())
             QVERIFY2(debugLog().contains(said.toUtf8()), debugLog().constData());
+        rt_test_stop();
+    }
+
+    // Every file the panel keeps, written again onto a full folder and onto
+    // a read-only one (the panel's file layer answering as such a folder
+    // does: a full one takes part of a new file, a read-only one makes
+    // none): the operator's change is not kept, the old file stays as it
+    // was and nothing is left beside it, the debug output and the panel's
+    // message box name the file and the cause, and the next start brings
+    // the value kept before. A kept file without a row here fails.
+    void keptFilesOntoAFullOrReadOnlyFolder_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("err");
+        for (int i = 0; rt_kept_file(i); ++i)
+            for (const auto& [folder, err] :
+                { std::pair<const char*, int> { "a full folder", ENOSPC },
+                    std::pair<const char*, int> { "a read-only folder", EROFS } })
+                QTest::addRow("%s onto %s", rt_kept_file(i), folder)
+                    << QString::fromLatin1(rt_kept_file(i)) << err;
+    }
+    void keptFilesOntoAFullOrReadOnlyFolder()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, err);
+        // what the operator changes that the file keeps, how the panel is
+        // asked to keep it, and where it shows again
+        struct Kept
+        {
+            const char* file;
+            std::function<void(int)> change;
+            std::function<int()> shown;
+        };
+        const Kept kept[] = {
+            { RT_KEPT_RETAINED,
+                [](int v) {
+                    rt_test_set_local_word(3000, uint16_t(v));
+                    rt_test_set_local_bit(3995, 1); // save the retained data
+                },
+                [] { return int(rt_test_local_word(3000)); } },
+            { RT_KEPT_RECIPES,
+                [](int v) {
+                    RWIWord[1] = uint16_t(v);
+                    rt_test_set_local_bit(3992, 1); // save the registers into recipe 0
+                },
+                [] { return int(RWIWord[1]); } },
+            { RT_KEPT_SYSTEM,
+                [](int v) { QCOMPARE(rt_test_queue_write(0, 'W', 0, 3930, 2, uint32_t(v)), 1); },
+                [] { return UserPasswords[0]; } },
+        };
+        const Kept* k = nullptr;
+        for (const Kept& c : kept)
+            if (file == QLatin1String(c.file))
+                k = &c;
+        QVERIFY2(k, "a kept file of the panel without a row in this walk");
+
+        QTemporaryDir dir;
+        QVERIFY(writeProject(dir));
+        QVERIFY(writeFile(dir.filePath("compile/Recipe.dat"), recipeFile(0)));
+        start(dir);
+        k->change(4321);
+        rt_test_advance(1000);
+        QCOMPARE(k->shown(), 4321);
+        rt_test_stop();
+        const QString path = dir.filePath(file);
+        const QByteArray before = readFile(path);
+        QVERIFY(!before.isEmpty());
+        // whatever else the panel wrote is one of its kept files, each with
+        // its rows here
+        for (const QString& other : QDir(dir.filePath("storage")).entryList(QDir::Files)) {
+            bool listed = false;
+            for (int i = 0; rt_kept_file(i); ++i)
+                listed = listed || "storage/" + other == QLatin1String(rt_kept_file(i));
+            QVERIFY2(listed, qPrintable("the panel wrote storage/" + other + ", not a kept file"));
+        }
+
+        start(dir);
+        QCOMPARE(k->shown(), 4321);
+        rt_storage_simulate(err);
+        k->change(5678);
+        rt_test_advance(1000);
+        QCOMPARE(k->shown(), 5678); // the panel goes on with the operator's value
+        const QByteArray cause = strerror(err);
+        const QByteArray name = file.toLatin1();
+        const QString said = messageBoxShows("Data Not Kept",
+            name + " could not be written: " + cause + ".\nThe panel keeps what it held before.");
+        QVERIFY2(said.isEmpty(), qPrintable(said));
+        bool logged = false;
+        for (const QByteArray& line : debugLog().split('\n'))
+            logged = logged
+                || (line.contains(name) && line.contains("not stored") && line.contains(cause));
+        QVERIFY2(logged, debugLog().constData());
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(
+            QDir(dir.filePath("storage")).entryList(QDir::Files).filter(".new"), QStringList());
+        // the box closes itself; the storage is still full when the panel
+        // stops, so the stop keeps nothing either
+        rt_test_advance(6000);
+        QVERIFY2(!rt_message_frame(), debugLog().constData());
+        rt_test_stop();
+        rt_storage_simulate(0);
+        QCOMPARE(readFile(path), before);
+
+        start(dir);
+        QCOMPARE(k->shown(), 4321);
+        QVERIFY(!rt_message_frame());
         rt_test_stop();
     }
 

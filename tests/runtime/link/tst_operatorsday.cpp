@@ -25,7 +25,13 @@
 // screen and back; the address refused, then answered; an outage and the
 // recovery; the screen saver and a touch. At every step the part must look
 // like its twin on the frame, or carry the refusal's mark where the PLC
-// refuses it. A kind of the table without a row here fails.
+// refuses it. A kind of the table without a row here fails. The twin draws
+// what the test gives the panel's memory; the part also holds the number
+// the slave holds, which the test puts there itself: each PLC value the
+// part shows is that, as its type reads the PLC's word, for the walk's
+// values and for words a PLC gives (200, 258, 380, 0x1234, a negative
+// one). What the operator types into a field of the PLC, and what a switch
+// writes, is read back from the slave.
 namespace {
 
 // The part at (2, 20), its twin 288 pixels lower (the screen's pattern
@@ -34,6 +40,11 @@ namespace {
 // right of it.
 constexpr int k_x = 2, k_y = 20, k_twin_y = 308, k_other_x = 704, k_other_y = 20;
 constexpr int k_addr = 60; // 0X60 or 4X60, and LB60 or LW60
+constexpr int k_typed = 70; // the field typed into: 4X70
+// the switch that inverts 0X80, below the field
+constexpr int k_switch_x = 704, k_switch_y = 100, k_switch_bit = 80;
+// Words a PLC gives, put into the slave by the test.
+const QList<int> k_plc_words = { 200, 258, 380, 0x1234, 0xFFFB };
 
 enum Look {
     Exact, // pixel for pixel
@@ -365,7 +376,34 @@ class TestOperatorsDay : public QObject
             const uint16_t w = localOf(*m_kind, v);
             return p[PR_TEXT1] == (w & 0xFF) && p[PR_TEXT1 + 1] == (w >> 8);
         }
-        return rt_f64(p, m_kind->at + 12) == double(m_kind->value == Kind::Bit ? v != 0 : v);
+        return rt_f64(p, m_kind->at + 12) == shownNumber(v);
+    }
+
+    // The number the kind reads from a word holding v: the numeric
+    // display's first type is 16-bit signed, the other kinds' 16-bit
+    // unsigned.
+    double shownNumber(int v) const
+    {
+        if (m_kind->value == Kind::Bit)
+            return v != 0;
+        return m_kind->type == 12 ? double(int16_t(uint16_t(v))) : double(uint16_t(v));
+    }
+
+    // The number the part holds of the slave's word or bit, which the test
+    // put there, as the kind's type reads it.
+    QString holdsThePlcs() const
+    {
+        const uint8_t* a = rt_part(0) + m_kind->at;
+        if (m_kind->value == Kind::Text || m_kind->at == k_display_bit)
+            return QString();
+        if (a[RT_ADDR_READ_STATE] != RT_READ)
+            return "the part has not read the PLC";
+        const int i = k_addr - 1;
+        const double plc = shownNumber(m_kind->value == Kind::Bit ? m_peer.map()->tab_bits[i]
+                                                                  : m_peer.map()->tab_registers[i]);
+        if (rt_f64(a, 12) != plc)
+            return QString("it holds %1 where the PLC holds %2").arg(rt_f64(a, 12)).arg(plc);
+        return QString();
     }
 
     // The PLC and the twin hold v; the part looks like its twin from within
@@ -395,6 +433,8 @@ class TestOperatorsDay : public QObject
                     why = differs();
                     if (why.isEmpty())
                         why = shownAsBit();
+                    if (why.isEmpty() && m_kind->look != Sole && !m_peer.mode)
+                        why = holdsThePlcs();
                     return why.isEmpty();
                 },
                 within)) {
@@ -475,15 +515,27 @@ class TestOperatorsDay : public QObject
             a[3] = 1;
             rt_set_u32(a, 8, k_addr);
         }
-        // the field typed into
+        // the field typed into, on the PLC
         uint8_t* r = rt_fixture_control(
             f, rt_fixture_add_control(f, 12, k_other_x, k_other_y, 90, 40, 1, 30));
         r[266] = 1;
         rt_set_f64(r, 360, 30000);
-        r[376 + 1] = r[592 + 1] = 'W';
-        rt_set_u32(r, 376 + 8, 70);
-        rt_set_u32(r, 592 + 8, 70);
+        for (int at : { 376, 592 }) {
+            r[at] = 1;
+            r[at + 1] = 'D';
+            r[at + 2] = 1;
+            rt_set_u32(r, at + 8, k_typed);
+        }
         r[592 + 3] = 1;
+        // a switch that inverts a coil of the PLC
+        r = rt_fixture_control(
+            f, rt_fixture_add_control(f, 10, k_switch_x, k_switch_y, 90, 40, 1, 31));
+        r[444] = 1;
+        rt_set_u32(r, 276, 3);
+        r[280] = 1;
+        r[281] = '0';
+        r[282] = 1;
+        rt_set_u32(r, 288, k_switch_bit);
         // a popup over the part, and another screen
         uint8_t* s = rt_fixture_screen(f, rt_fixture_add_screen(f, 1, 200, 160, 2));
         rt_set_u16(s, 52, 0);
@@ -493,6 +545,8 @@ class TestOperatorsDay : public QObject
         rt_fixture_free(f);
         LinkFiles files;
         files.addReadBlock(m_kind->value == Kind::Bit ? '0' : 'D', 1, 0, 1, 1, k_addr);
+        files.addReadBlock('D', 1, 0, 1, 1, k_typed);
+        files.addReadBlock('0', 1, 0, 1, 1, k_switch_bit); // a toggle inverts what it read
         return written && files.write(m_dir->path()) && writeMessages()
             && rt_test_start(m_dir->path().toUtf8().constData(),
                    qgetenv("PANELWEFT_PROGRAM_DIR").constData(), 800, 480, 1)
@@ -607,11 +661,29 @@ private slots:
         QVERIFY2((why = alike(a)).isEmpty(), qPrintable("a value: " + why));
         QVERIFY2((why = alike(b)).isEmpty(), qPrintable("a change: " + why));
 
-        QVERIFY(typeInto("7", PKIT_KEY_ENTER));
-        QVERIFY(pumpUntil([] { return LocalWord[70] == 7; }, 2000));
+        // the words a PLC gives, which the part shows as the PLC holds them
+        if (m_kind->value == Kind::Word)
+            for (int v : k_plc_words)
+                QVERIFY2((why = alike(v)).isEmpty(),
+                    qPrintable(QString("the PLC holding %1: ").arg(v) + why));
+
+        // what the operator types reaches the PLC with Ent, and nothing
+        // with Esc; a switch inverts the PLC's coil
+        modbus_mapping_t* slave = m_peer.map();
+        QVERIFY(typeInto("258", PKIT_KEY_ENTER));
+        QVERIFY(pumpUntil([slave] { return slave->tab_registers[k_typed - 1] == 258; }, 2000));
         QVERIFY2((why = alike(b)).isEmpty(), qPrintable("after Ent on another field: " + why));
-        QVERIFY(typeInto("8", PKIT_KEY_ESCAPE));
+        QVERIFY(typeInto("380", PKIT_KEY_ESCAPE));
         QVERIFY2((why = alike(a)).isEmpty(), qPrintable("after Esc on another field: " + why));
+        QCOMPARE(int(slave->tab_registers[k_typed - 1]), 258);
+        for (int on : { 1, 0 }) {
+            rt_test_press(k_switch_x + 45, k_switch_y + 20);
+            pump(100);
+            rt_test_release();
+            QVERIFY2(pumpUntil([&] { return slave->tab_bits[k_switch_bit - 1] == on; }, 2000),
+                qPrintable(QString("the switch does not write %1 to the PLC").arg(on)));
+        }
+        QVERIFY2((why = alike(b)).isEmpty(), qPrintable("after the switch: " + why));
 
         system_parameter[0x20] = 3;
         system_parameter[0x21] = 1;

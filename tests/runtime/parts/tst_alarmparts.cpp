@@ -77,8 +77,10 @@ private slots:
     }
 
     // A display of 300 x 150 with a heading bar of 30 pixels and four rows
-    // of 30 below it; column fractions 0.3 and 0.5. The columns are given in
-    // the display's pixels, one row high.
+    // of 30 below it; column fractions 0.3 and 0.5. The cells are given in
+    // the display's pixels, one row high: each begins right of the line
+    // before it (the frame 2 pixels inside the rectangle, a column line at
+    // its fraction) and ends left of the line after it.
     void listRowsBelowTheHeadings_data()
     {
         QTest::addColumn<int>("kind");
@@ -88,16 +90,17 @@ private slots:
         QTest::addColumn<QRect>("timeColumn");
         QTest::addColumn<QRect>("textColumn");
         const QRect none;
-        QTest::newRow("date, time, text") << 18 << true << true << QRect(0, 0, 91, 30)
-                                          << QRect(91, 0, 60, 30) << QRect(151, 0, 149, 30);
+        const QRect first(QPoint(3, 0), QPoint(89, 29)), second(QPoint(91, 0), QPoint(149, 29));
+        QTest::newRow("date, time, text")
+            << 18 << true << true << first << second << QRect(QPoint(151, 0), QPoint(296, 29));
         QTest::newRow("history: date, time, text")
-            << 20 << true << true << QRect(0, 0, 91, 30) << QRect(91, 0, 60, 30)
-            << QRect(151, 0, 149, 30);
+            << 20 << true << true << first << second << QRect(QPoint(151, 0), QPoint(296, 29));
         QTest::newRow("date and text")
-            << 18 << false << true << QRect(0, 0, 91, 30) << none << QRect(91, 0, 209, 30);
+            << 18 << false << true << first << none << QRect(QPoint(91, 0), QPoint(296, 29));
         QTest::newRow("time and text")
-            << 20 << true << false << none << QRect(0, 0, 91, 30) << QRect(91, 0, 209, 30);
-        QTest::newRow("text only") << 20 << false << false << none << none << QRect(0, 0, 300, 30);
+            << 20 << true << false << none << first << QRect(QPoint(91, 0), QPoint(296, 29));
+        QTest::newRow("text only")
+            << 20 << false << false << none << none << QRect(QPoint(3, 0), QPoint(296, 29));
     }
     void listRowsBelowTheHeadings()
     {
@@ -149,7 +152,8 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
-    // A bar of 300 x 40 whose text rectangle lies 4 pixels inside it.
+    // A bar of 300 x 40 whose text rectangle lies 4 pixels inside it; the
+    // rectangle's own edge carries its outline, the line runs inside that.
     void barModes_data()
     {
         QTest::addColumn<int>("mode");
@@ -174,7 +178,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, still);
         g_texts = { text };
-        const QRect part(50, 300, 300, 40), box(4, 4, 292, 32);
+        const QRect part(50, 300, 300, 40), box(4, 4, 292, 32), inside = box.adjusted(1, 1, -1, -1);
         rt_fixture_t* f = rt_fixture_new();
         rt_fixture_add_screen(f, 0, 800, 480, 1);
         uint8_t* r = rt_fixture_control(f,
@@ -193,10 +197,11 @@ private slots:
         for (int i = 0; i < 8; ++i) {
             const QVector<quint32> shown = PartPicture::grab(part);
             looks.insert(shown);
-            // Nothing of the line reaches the frame around the text rectangle.
+            // Nothing of the line reaches the frame around the text rectangle
+            // nor its outline.
             const QString wrong = PartPicture::differences(part, shown, [&](int x, int y) {
-                return box.contains(x, y) ? shown.at(y * part.width() + x)
-                                          : PartPicture::patternPixel(70, x, y);
+                return inside.contains(x, y) ? shown.at(y * part.width() + x)
+                                             : PartPicture::patternPixel(70, x, y);
             });
             QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("look %1: %2").arg(i).arg(wrong)));
             rt_test_advance(700);
@@ -208,7 +213,7 @@ private slots:
         QCOMPARE(looks.size(), 1);
         const QVector<quint32> want = PartPicture::reference(part, 70, [&] {
             textLook();
-            drawText((text + "  ").constData(), box, PKIT_TA_LEFT | PKIT_TA_VCENTER);
+            drawText((text + "  ").constData(), inside, PKIT_TA_LEFT | PKIT_TA_VCENTER);
         });
         const QString wrong = PartPicture::differsFrom(part, *looks.begin(), want);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));

@@ -1,11 +1,11 @@
 #include <rt_bytes.h>
-#include <rt_calibration.h>
 #include <rt_fixture.h>
 #include <rt_globals.h>
 #include <rt_parts.h>
 #include <rt_testapi.h>
-#include <rt_window.h>
 
+#include "dragparts_fixture.h"
+#include "panelwindow_fixture.h"
 #include "parts_fixture.h"
 
 #include <SDL.h>
@@ -25,14 +25,7 @@ class TestWindowTouch : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    rt_window_t* m_win = nullptr;
-
-    static void local(uint8_t* rec, int at, char area, uint32_t offset)
-    {
-        rec[at] = 0;
-        rec[at + 1] = uint8_t(area);
-        rt_set_u32(rec, at + 8, offset);
-    }
+    PanelWindow m_window;
 
     static uint32_t rgb(uint32_t c)
     {
@@ -51,33 +44,13 @@ class TestWindowTouch : public QObject
 
     // One event into the window system's queue, handled by the window as it
     // comes, then the panel's tasks run.
-    void send(const SDL_Event& ev, int ms = 100)
-    {
-        SDL_Event copy = ev;
-        QVERIFY(SDL_PushEvent(&copy) == 1);
-        QVERIFY(rt_window_pump(m_win));
-        rt_test_advance(uint32_t(ms));
-    }
     void button(Uint32 type, int x, int y)
     {
-        SDL_Event ev;
-        SDL_zero(ev);
-        ev.type = type;
-        ev.button.button = SDL_BUTTON_LEFT;
-        ev.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        ev.button.x = x;
-        ev.button.y = y;
-        send(ev);
+        QVERIFY(type == SDL_MOUSEBUTTONDOWN ? m_window.press(x, y) : m_window.release(x, y));
     }
     void motion(int x, int y, Uint32 held = SDL_BUTTON_LMASK)
     {
-        SDL_Event ev;
-        SDL_zero(ev);
-        ev.type = SDL_MOUSEMOTION;
-        ev.motion.state = held;
-        ev.motion.x = x;
-        ev.motion.y = y;
-        send(ev);
+        QVERIFY(m_window.move(x, y, 100, held != 0));
     }
     // The drawn pixels of an area of the frame.
     static QVector<uint32_t> band(const QRect& r)
@@ -93,63 +66,31 @@ class TestWindowTouch : public QObject
     // left to right: green fills the slot up to the knob.
     static void slideSwitch(rt_fixture_t* f)
     {
-        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 33, 100, 200, 240, 60, 1, 20));
-        local(r, 256, 'W', 60);
-        rt_set_u16(r, 334, 120);
-        rt_set_u16(r, 336, 220);
-        rt_set_u16(r, 338, 20);
-        rt_set_u16(r, 340, 200);
-        rt_set_u32(r, 344, 0xFFFFFF);
-        rt_set_u32(r, 352, 0x00FF00);
-        r[356] = 1;
-        rt_set_u32(r, 360, 0x0000FF);
-        rt_set_u16(r, 368, 10);
-        rt_set_u16(r, 370, 30);
-        r[376] = 1;
-        rt_set_f64(r, 408, 0.0);
-        rt_set_f64(r, 416, 100.0);
+        makeSlideSwitch(
+            rt_fixture_control(f, rt_fixture_add_control(f, 33, 100, 200, 240, 60, 1, 20)), 100,
+            200, 60);
     }
 
     // A move track writing LW70 0..100: a 40 x 40 picture at (100, 300)
     // that travels 200 pixels to the right.
     static void moveTrack(rt_fixture_t* f)
     {
-        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 50, 100, 300, 40, 40, 1, 20));
-        rt_set_u32(r, 256, 240);
-        rt_set_u16(r, 260, 3);
-        rt_set_u32(r, 268, 0);
-        rt_set_u32(r, 272, 100);
-        local(r, 276, 'W', 70);
+        makeMoveTrack(
+            rt_fixture_control(f, rt_fixture_add_control(f, 50, 100, 300, 40, 40, 1, 20)), 240, 70);
     }
 
     // A wheel selector of 0..9 writing LW50, a step every 20 pixels of a
     // drag, its current value in the middle of five rows of 30 pixels.
     static void wheel(rt_fixture_t* f)
     {
-        uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 51, 100, 100, 80, 150, 1, 20));
-        r[256] = 1;
-        r[258] = 20;
-        rt_set_u16(r, 262, 5);
-        rt_set_u32(r, 276, 0x000000);
-        rt_set_u32(r, 280, 0x0000FF);
-        rt_set_f64(r, 284, 9.0);
-        rt_set_f64(r, 292, 0.0);
-        rt_set_f64(r, 308, 1.0);
-        local(r, 316, 'W', 50);
-        rt_set_u16(r, 354, 24);
-        rt_set_u16(r, 356, 16);
+        makeWheel(
+            rt_fixture_control(f, rt_fixture_add_control(f, 51, 100, 100, 80, 150, 1, 20)), 50);
     }
 
 private slots:
-    void init()
-    {
-        qputenv("SDL_VIDEODRIVER", "dummy");
-        m_win = nullptr;
-    }
     void cleanup()
     {
-        rt_window_close(m_win);
-        m_win = nullptr;
+        m_window.close();
         rt_test_stop();
     }
 
@@ -202,10 +143,7 @@ private slots:
         rt_fixture_add_screen(f, 0, 800, 480, 1);
         build(f);
         QVERIFY(startPanel(m_dir, f));
-        m_win = rt_window_open("Offline Simulation", 800, 480, 0);
-        QVERIFY2(m_win, SDL_GetError());
-        rt_window_on_press(m_win, TouchPressAt);
-        QVERIFY(rt_window_pump(m_win));
+        QVERIFY2(m_window.open(), SDL_GetError());
         const QVector<uint32_t> before = band(area);
 
         button(SDL_MOUSEBUTTONDOWN, path.first().x(), path.first().y());
@@ -225,6 +163,66 @@ private slots:
         QCOMPARE(int(p.pressed), 0);
     }
 
+    // A slide switch and a move track dragged from their middle past the end
+    // of their travel in moves of 45 pixels, each move seen by the panel or
+    // all of them in the pass of the release, released past the end in the
+    // window or below it: the end's value, as the part draws it.
+    void dragPastTheEndWritesTheEnd_data()
+    {
+        using Build = void (*)(rt_fixture_t*);
+        QTest::addColumn<Build>("build");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("fast");
+        QTest::addColumn<bool>("below");
+        for (bool fast : { false, true })
+            for (bool below : { false, true }) {
+                const char* how = fast ? "fast" : "slow";
+                const char* where = below ? "below the window" : "in the window";
+                QTest::addRow("slide switch, %s, released %s", how, where)
+                    << Build(slideSwitch) << QPoint(220, 230) << 60 << QRect(100, 200, 240, 60)
+                    << fast << below;
+                QTest::addRow("move track, %s, released %s", how, where)
+                    << Build(moveTrack) << QPoint(120, 320) << 70 << QRect(100, 300, 240, 40)
+                    << fast << below;
+            }
+    }
+    void dragPastTheEndWritesTheEnd()
+    {
+        using Build = void (*)(rt_fixture_t*);
+        QFETCH(Build, build);
+        QFETCH(QPoint, from);
+        QFETCH(int, word);
+        QFETCH(QRect, area);
+        QFETCH(bool, fast);
+        QFETCH(bool, below);
+        rt_fixture_t* f = rt_fixture_new();
+        rt_fixture_add_screen(f, 0, 800, 480, 1);
+        build(f);
+        QVERIFY(startPanel(m_dir, f));
+        QVERIFY2(m_window.open(), SDL_GetError());
+        QVERIFY(m_window.press(from.x(), from.y()));
+        QVector<QPoint> path;
+        for (int x = from.x() + 45; x < area.right() + 100; x += 45)
+            path << QPoint(x, from.y());
+        if (below)
+            path << QPoint(path.last().x(), 700);
+        for (const QPoint& at : path)
+            QVERIFY(fast ? m_window.queueMove(at.x(), at.y()) : m_window.move(at.x(), at.y(), 40));
+        QVERIFY(m_window.queueRelease(path.last().x(), path.last().y()));
+        QVERIFY(m_window.pump(600));
+        QCOMPARE(int(rt_test_local_word(word)), 100);
+        // drawn as the part draws its end written from outside
+        const QVector<uint32_t> released = band(area);
+        LocalWord[word] = 50;
+        rt_test_advance(600);
+        QVERIFY(band(area) != released);
+        LocalWord[word] = 100;
+        rt_test_advance(600);
+        QCOMPARE(band(area), released);
+    }
+
     // The button moved off the window while held: the touch stays on the
     // panel at its edge; a release the window never saw (the button is up
     // at the next move) ends it.
@@ -234,9 +232,7 @@ private slots:
         rt_fixture_add_screen(f, 0, 800, 480, 1);
         slideSwitch(f);
         QVERIFY(startPanel(m_dir, f));
-        m_win = rt_window_open("Offline Simulation", 800, 480, 0);
-        QVERIFY2(m_win, SDL_GetError());
-        QVERIFY(rt_window_pump(m_win));
+        QVERIFY2(m_window.open(), SDL_GetError());
         button(SDL_MOUSEBUTTONDOWN, 5, 5);
         motion(-40, 600);
         pkit_pointer_t p;

@@ -249,6 +249,18 @@ QString report(const QList<Twin>& twins)
     return counts.join(' ') + QStringLiteral(" pixels differ from the twins");
 }
 
+DataTransferRecord copyEverySecond(const AddrInfo& source, const AddrInfo& target)
+{
+    DataTransferRecord copy;
+    copy.nDataType = 1;
+    copy.nDataLen = 1;
+    copy.nTriggerType = 0;
+    copy.nTimeInterval = 1;
+    copy.sourceAddr = source;
+    copy.targetAddr = target;
+    return copy;
+}
+
 void startOnMain(SystemParameters& sys)
 {
     sys.sFirstScene = QStringLiteral("Main");

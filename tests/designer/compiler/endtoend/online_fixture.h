@@ -13,6 +13,7 @@
 #include <QVector>
 
 class DataDisplayItem;
+struct DataTransferRecord;
 class ModbusPeer;
 class QTemporaryDir;
 class SwitchItem;
@@ -56,6 +57,10 @@ struct Twin
 };
 bool showsTwin(const Twin& t);
 QString report(const QList<Twin>& twins);
+
+// A data transfer that copies one 16-bit word from source to target every
+// second.
+DataTransferRecord copyEverySecond(const AddrInfo& source, const AddrInfo& target);
 
 // The system parameters of a project that starts on the screen "Main".
 void startOnMain(SystemParameters& sys);

@@ -61,7 +61,8 @@ int differingFromKitText(const QVector<quint32>& background, const char* text)
     SelectFontBySize(24);
     pkit_set_color(0x0000FF);
     pkit_set_text_mode(PKIT_TM_TRANS);
-    pkit_rect_t r = { 0, 0, int16_t(kW - 1), int16_t(kRow - 1) };
+    // in the row's cell, right of the frame 2 pixels inside the rows
+    pkit_rect_t r = { 3, 0, int16_t(kW - 4), int16_t(kRow - 1) };
     pkit_disp_string_in_rect(text, &r, PKIT_TA_LEFT | PKIT_TA_VCENTER);
     int differ = 0;
     for (int y = 0; y < kRow; ++y)

@@ -246,9 +246,8 @@ QString englishIn(QString text, const QStringList& quoted)
             text.remove(q);
     }
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
-    // "error:" tags the compile's rows in both languages.
     static const QStringList names { QStringLiteral("PLC"), QStringLiteral("RWI"),
-        QStringLiteral("Bit"), QStringLiteral("error") };
+        QStringLiteral("Bit") };
     QStringList words;
     for (auto it = word.globalMatch(text); it.hasNext();) {
         const QString w = it.next().captured();

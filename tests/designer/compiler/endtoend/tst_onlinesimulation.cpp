@@ -65,14 +65,7 @@ struct Project
         sys.bitAlarms.backScreens = { QStringLiteral("Alarm") };
         sys.bitAlarms.messages = { BitAlarmRow { 1, QStringLiteral("Tank full") } };
         // LW0 copied to the slave's 4X20 again and again
-        DataTransferRecord copy;
-        copy.nDataType = 1;
-        copy.nDataLen = 1;
-        copy.nTriggerType = 0;
-        copy.nTimeInterval = 1;
-        copy.sourceAddr = local("LW", 0, true);
-        copy.targetAddr = plc("4X", 20, true);
-        sys.dataTransfers = { copy };
+        sys.dataTransfers = { copyEverySecond(local("LW", 0, true), plc("4X", 20, true)) };
 
         scenes << scene("Spare", 9, 0, QRectF(0, 0, 800, 480), QColor(255, 255, 255));
         ZudDrawScene* main = scene("Main", 3, 0, QRectF(0, 0, 800, 480), QColor(250, 250, 220));

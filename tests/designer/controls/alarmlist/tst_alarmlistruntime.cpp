@@ -1,11 +1,13 @@
 // The alarm lists compiled and run by the panel runtime: a bit alarm raised
 // by a panel bit, or a condition alarm by a panel word above its limit,
 // shows in the alarm display and the history display; once cleared it
-// leaves the alarm display and stays in the history.
+// leaves the alarm display and stays in the history. Each text of a row
+// stays inside its cell, clear of the frame and the column lines.
 #include "base/uilanguage.h"
 #include "controls/alarmlist/alarmlistdlg.h"
 #include "controls/alarmlist/alarmlistitem.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemids.h"
 #include "project/systemparameters.h"
 #include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
@@ -15,6 +17,9 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace PanelPicture;
 using namespace PanelRun;
@@ -60,6 +65,22 @@ void alarms(SystemParameters& sys)
     c.records = { r };
 }
 
+// The frame's pixels of a rectangle in the scene, row by row.
+QVector<QRgb> shown(const QRect& box)
+{
+    const QImage frame = panelFrame(QSize(800, 480));
+    QVector<QRgb> px;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            px << (frame.pixel(x, y) & 0xFFFFFF);
+    return px;
+}
+
+bool light(QRgb c)
+{
+    return qRed(c) > 230 && qGreen(c) > 230 && qBlue(c) > 230;
+}
+
 void raise(bool bit, bool on)
 {
     if (bit)
@@ -76,6 +97,76 @@ class TestAlarmListRuntime : public QObject
 private slots:
     void initTestCase() { bEnglishUi = 1; }
     void cleanup() { rt_test_stop(); }
+
+    // A raised alarm's date, time and text, each in its column, of both
+    // lists, with the date and time columns on and off, at places a hand
+    // gives (by the screen's edge, where the compile adds no margin, and
+    // between pixels): what the row shows only changes the row's white
+    // inside its cells, never a line, and every column shows its text.
+    void textsStayInTheirCells_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("date");
+        QTest::addColumn<bool>("time");
+        QTest::addColumn<QPointF>("at");
+        const QList<QPair<const char*, QPointF>> places = { { "at (20, 20)", QPointF(20, 20) },
+            { "by the left edge", QPointF(1, 60) }, { "between pixels", QPointF(37.5, 41.25) } };
+        const char* const columnNames[] = { "text only", "date", "time", "date and time" };
+        for (int kind : { 1, 2 })
+            for (int columns = 0; columns < 4; ++columns)
+                for (const auto& [where, at] : places)
+                    QTest::addRow("%s, %s, %s", kind == 1 ? "alarm display" : "history display",
+                        columnNames[columns], where)
+                        << kind << bool(columns & 1) << bool(columns & 2) << at;
+    }
+    void textsStayInTheirCells()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, date);
+        QFETCH(bool, time);
+        QFETCH(QPointF, at);
+        struct AlarmDisplaySettings s = redText();
+        s.showDate = date;
+        s.showTime = time;
+        auto* scene = mainScene();
+        AlarmListItem* list = AlarmListDlg::buildDisplayItem(kind, s, {}, {});
+        list->setPos(at);
+        scene->addSceneItem(list, 1);
+        const QRect box = list->sceneBoundingRect().toAlignedRect();
+        // the cells' left edges: the frame, then each column line
+        QVector<int> edges { box.left() };
+        for (QGraphicsItem* child : list->childItems())
+            if (child->data(ItemIds::NameKey).toString().contains(QLatin1String("VLine")))
+                edges << int(std::floor(child->sceneBoundingRect().center().x()));
+        std::sort(edges.begin(), edges.end());
+        edges << box.right();
+        QCOMPARE(edges.size(), 2 + int(date) + int(time));
+
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1, alarms));
+        rt_test_advance(2000);
+        const QVector<QRgb> before = shown(box);
+        raise(true, true);
+        rt_test_advance(3000);
+        save(QStringLiteral("cells-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        const QVector<QRgb> after = shown(box);
+        QVector<int> ink(edges.size() - 1, 0);
+        for (int i = 0; i < after.size(); ++i) {
+            if (after.at(i) == before.at(i))
+                continue;
+            const int x = box.left() + i % box.width(), y = box.top() + i / box.width();
+            QVERIFY2(light(before.at(i)),
+                qPrintable(QStringLiteral("(%1, %2) was a line, %3, and shows the row's text")
+                               .arg(x)
+                               .arg(y)
+                               .arg(before.at(i), 6, 16, QLatin1Char('0'))));
+            for (int c = 0; c + 1 < edges.size(); ++c)
+                if (x > edges.at(c) && x < edges.at(c + 1))
+                    ++ink[c];
+        }
+        for (int c = 0; c < ink.size(); ++c)
+            QVERIFY2(ink.at(c) > 20, qPrintable(QStringLiteral("column %1 shows nothing").arg(c)));
+    }
 
     void raisedAlarmShows_data()
     {

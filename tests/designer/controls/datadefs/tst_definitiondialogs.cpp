@@ -292,7 +292,7 @@ private slots:
         RecipePropertyDialog d(nullptr, &f.system.recipes[0], 0, f.project);
         child<QLineEdit>(&d, "sRecipeName")->setText("Other");
         d.accept();
-        QCOMPARE(f.boxes.takeFirst(), QString("Recipe‘Other have existed。"));
+        QCOMPARE(f.boxes.takeFirst(), QString("Recipe \"Other\" already exists."));
         child<QLineEdit>(&d, "sRecipeName")->setText("Mix");
         auto* table = child<QTableWidget>(&d, "RecipeDataTable");
         table->setCurrentCell(1, 1);
@@ -401,6 +401,79 @@ private slots:
         click(&d, "ImportButton");
         QCOMPARE(child<QSpinBox>(&d, "nRecipeLen")->value(), 1);
         QCOMPARE(child<QTableWidget>(&d, "RecipeDataTable")->item(0, 0)->text(), QString("7"));
+    }
+
+    // A recipe file as an editor saves it: UTF-8 (what a Linux editor
+    // writes, with or without a byte order mark) is read as the GB2312 file
+    // is; UTF-16 and a marked file of other bytes are refused with their
+    // encoding named, the dialog as it was.
+    void csvEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("mark");
+        QTest::addColumn<QString>("codec");
+        QTest::addColumn<QString>("message");
+        const QString read = "Data import is successful";
+        QTest::newRow("GB2312") << QByteArray() << "GB2312" << read;
+        QTest::newRow("UTF-8") << QByteArray() << "UTF-8" << read;
+        QTest::newRow("UTF-8 with a byte order mark")
+            << QByteArray("\xEF\xBB\xBF") << "UTF-8" << read;
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE") << "UTF-16LE"
+                                << "The file is saved as UTF-16 text; a recipe file is read as "
+                                   "GB2312 or UTF-8. Save it in one of these and import it again.";
+        QTest::newRow("marked, then GB2312")
+            << QByteArray("\xEF\xBB\xBF") << "GB2312"
+            << "The file starts as UTF-8 text but holds bytes that are not UTF-8; save it as "
+               "UTF-8 or GB2312 and import it again.";
+    }
+    void csvEncodings()
+    {
+        QFETCH(QByteArray, mark);
+        QFETCH(QString, codec);
+        QFETCH(QString, message);
+        DefinitionFixture f;
+        QTemporaryDir dir;
+        RecipeCsvData data;
+        data.name = QString::fromUtf8("配方");
+        data.description = QString::fromUtf8("水和盐");
+        data.length = 2;
+        data.total = 2;
+        data.writeAddress = data.readAddress = "LW0";
+        data.readFromPlc = false;
+        data.recipeNames = { QString::fromUtf8("软"), QString::fromUtf8("硬") };
+        data.rows = { { "1", "2" }, { "3", "4" } };
+        const QString text = Gb2312::decode(RecipeCsv::write(data, true));
+        QByteArray bytes = mark;
+        if (codec == "UTF-8")
+            bytes += text.toUtf8();
+        else if (codec == "UTF-16LE")
+            bytes += QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        else
+            bytes += Gb2312::encode(text);
+        const QString path = dir.filePath("r.csv");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        Prompter::setOpenFileHandler(
+            [&path](const QString&, const QString&, const QString&) { return path; });
+        RecipeRecord r;
+        RecipePropertyDialog d(nullptr, &r, -1, f.project);
+        const RecipeCsvData before = d.csvData();
+        click(&d, "ImportButton");
+        // A file shorter than the dialog's recipe asks first (the answer is OK).
+        QVERIFY(!f.boxes.isEmpty());
+        QCOMPARE(f.boxes.last(), message);
+        const RecipeCsvData after = d.csvData();
+        if (message != "Data import is successful") {
+            QCOMPARE(f.boxes.size(), 1);
+            QCOMPARE(after.name, before.name);
+            QCOMPARE(after.rows, before.rows);
+            return;
+        }
+        QCOMPARE(after.name, data.name);
+        QCOMPARE(after.description, data.description);
+        QCOMPARE(after.recipeNames, data.recipeNames);
+        QCOMPARE(after.rows, data.rows);
     }
 
     // An address typed over the stored one is what OK keeps, also when

@@ -330,7 +330,8 @@ void conditionAlarm(MainWindow* w, int mask, int type = 2)
 }
 
 // What the alarm display's rows show: the active alarms' texts one a row
-// from its first, with neither date nor time.
+// from its first, with neither date nor time: each in the row's cell, right
+// of the frame that lies 2 pixels inside the rows' rectangle.
 QString alarmRowsShow(const Run& run, const QList<QByteArray>& texts)
 {
     const uint8_t* p = rt_part(run.part);
@@ -341,7 +342,8 @@ QString alarmRowsShow(const Run& run, const QList<QByteArray>& texts)
     const int rh = rows.height() / n;
     QList<QPair<QRect, QByteArray>> placed;
     for (int k = 0; k < texts.size(); ++k)
-        placed << qMakePair(QRect(rows.x(), rows.y() + k * rh, rows.width(), rh), texts.at(k));
+        placed << qMakePair(
+            QRect(rows.x() + 3, rows.y() + k * rh, rows.width() - 6, rh), texts.at(k));
     return partShowsTexts(run.part, placed, PKIT_TA_LEFT | PKIT_TA_VCENTER, rt_i32(p, 280),
         uint32_t(rt_i32(p, 284)) & 0xFFFFFF);
 }

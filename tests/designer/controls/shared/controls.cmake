@@ -47,3 +47,9 @@ function(pw_use_library_host test)
     target_sources(${test} PRIVATE "${PW_CONTROLS_SHARED}/libraryhost_fixture.cpp")
     target_include_directories(${test} PRIVATE "${PW_CONTROLS_SHARED}/..")
 endfunction()
+
+# A test that hands the panel mouse events through its window (SDL's dummy
+# video driver): the runtime tests' window fixture.
+function(pw_use_panel_window test)
+    target_include_directories(${test} PRIVATE "${CMAKE_SOURCE_DIR}/tests/runtime/parts")
+endfunction()

@@ -369,7 +369,7 @@ private slots:
         // leave the decimals caption as it was.
         dialog.basePage()->m_asciiInputBtn->click();
         QVERIFY(show->groupBox_Range->isHidden());
-        QCOMPARE(show->m_totallabel->text(), QString("chartNum"));
+        QCOMPARE(show->m_totallabel->text(), QString("Characters:"));
         QCOMPARE(show->m_DataColorlabel->text(), QString("Text Color"));
         QCOMPARE(show->m_DataBackColorlabel->text(), QString("Text BG Color"));
         QVERIFY(!show->m_DecimalspBox->isEnabled() && !show->m_adjust->isEnabled());

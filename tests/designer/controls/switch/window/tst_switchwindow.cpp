@@ -27,6 +27,7 @@
 #include "controls/switch/wordwidget.h"
 #include "editor/controlpreviewdialog.h"
 #include "editor/zuddrawscene.h"
+#include "items/controlrecord.h"
 #include "items/itemids.h"
 #include "items/qsimpletextitem.h"
 #include "macros/scriptrecord.h"
@@ -56,6 +57,7 @@
 #include <QUndoStack>
 #include <QtEndian>
 #include <QtTest>
+#include <cstring>
 
 using CommandsFixture::Editor;
 using namespace ControlWindow;
@@ -522,6 +524,95 @@ private slots:
         dialog.listWidget->setCurrentRow(1);
         dialog.pushButton_del->click();
         QCOMPARE(dialog.operations().size(), 6);
+    }
+
+    // A new word operation starts as a 16-bit unsigned integer while the
+    // value field still shows the operation before it: a value of a wider
+    // type that the new one cannot hold is brought into 0 to 65535 and the
+    // box says so; a type chosen for an operation does the same with its
+    // value. OK keeps, and the compile writes, only values their types hold.
+    void multiFunctionValueFitsItsType()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MFBtnDlg dialog;
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* word = dialog.findChild<QPushButton*>(QStringLiteral("pushButton_word"));
+        const auto chooseType = [&](int index) {
+            dialog.comboBox_dataType->setFocus();
+            while (dialog.comboBox_dataType->currentIndex() < index)
+                QTest::keyClick(dialog.comboBox_dataType, Qt::Key_Down);
+            while (dialog.comboBox_dataType->currentIndex() > index)
+                QTest::keyClick(dialog.comboBox_dataType, Qt::Key_Up);
+        };
+        const auto typeValue = [&](const QString& text) {
+            dialog.edit_value->setFocus();
+            dialog.edit_value->selectAll();
+            QTest::keyClicks(dialog.edit_value, text);
+            QTest::keyClick(dialog.edit_value, Qt::Key_Tab);
+        };
+        QTest::mouseClick(word, Qt::LeftButton);
+        QCOMPARE(dialog.operations().size(), 2);
+        chooseType(3); // 32-Bit Unsigned Int
+        typeValue(QStringLiteral("4294967295"));
+        QCOMPARE(dialog.operations().at(1).value, 4294967295.0);
+        QVERIFY(editor.boxes.isEmpty());
+
+        QTest::mouseClick(word, Qt::LeftButton);
+        QCOMPARE(dialog.operations().size(), 3);
+        QCOMPARE(dialog.operations().at(2).dataType, 3);
+        QCOMPARE(dialog.operations().at(2).value, 65535.0);
+        QCOMPARE(dialog.edit_value->text(), QStringLiteral("65535"));
+        QCOMPARE(editor.boxes,
+            QStringList { " |The value 4294967295 does not fit the data type 16-Bit Unsigned Int "
+                          "(0 to 65535); the operation takes 65535." });
+        editor.boxes.clear();
+
+        // The wide operation again, given a narrower type by the user.
+        dialog.listWidget->setCurrentRow(1);
+        QCOMPARE(dialog.edit_value->text(), QStringLiteral("4294967295"));
+        QVERIFY(editor.boxes.isEmpty());
+        // Up from 32-Bit Unsigned Int passes 16-Bit Unsigned Int and 32-Bit
+        // Signed Int on the way: each type chosen takes what it holds.
+        chooseType(0); // 16-Bit Signed Int
+        QCOMPARE(dialog.operations().at(1).value, 32767.0);
+        QCOMPARE(dialog.edit_value->text(), QStringLiteral("32767"));
+        QCOMPARE(editor.boxes,
+            QStringList({ " |The value 4294967295 does not fit the data type 16-Bit Unsigned Int "
+                          "(0 to 65535); the operation takes 65535.",
+                " |The value 65535 does not fit the data type 16-Bit Signed Int (-32768 to "
+                "32767); the operation takes 32767." }));
+        editor.boxes.clear();
+
+        // A stored value out of its type's range is shown in range before OK
+        // takes it.
+        auto& stored = const_cast<QVector<MfBtnOperation>&>(dialog.operations());
+        stored[2].value = -7.5;
+        QTest::mouseClick(dialog.accept, Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.listWidget->currentRow(), 2);
+        QCOMPARE(dialog.edit_value->text(), QStringLiteral("0"));
+        QCOMPARE(editor.boxes.size(), 1);
+        QTest::mouseClick(dialog.accept, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const MfBtnItem* item = dialog.item();
+        QCOMPARE(item->operations.size(), 3);
+        ControlCompileInput in;
+        in.compileAddress = [](const AddrInfo&, int, int) { return QByteArray(36, '\0'); };
+        const QByteArray record = item->compileRecord(in);
+        QCOMPARE(record.size(), 640);
+        const double expected[] = { 32767, 0 };
+        for (int i = 1; i < 3; ++i) {
+            const int e = 264 + 52 * i;
+            QCOMPARE(int(record.at(e)), 2);
+            QCOMPARE(int(record.at(e + 5)), i == 1 ? 0 : 2);
+            double value = 0;
+            const quint64 bits = qFromLittleEndian<quint64>(record.constData() + e + 8);
+            std::memcpy(&value, &bits, sizeof value);
+            QCOMPARE(value, expected[i - 1]);
+        }
     }
 
     // A new button's appearance page shows the first state it holds, text

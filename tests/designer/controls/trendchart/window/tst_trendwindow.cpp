@@ -307,12 +307,13 @@ void TestTrendWindow::messages()
 {
     const quint8 before = bEnglishUi;
     bEnglishUi = 1;
-    QCOMPARE(TrendChecks::minMaxMessage(2), QStringLiteral("channel 3  Min is greater than Max!"));
+    QCOMPARE(TrendChecks::minMaxMessage(2), QStringLiteral("Channel 3: Min is greater than Max!"));
     QCOMPARE(TrendChecks::minMaxMessage(-1),
-        QStringLiteral("Display interface X or Y  Min is greater than Max!"));
-    QCOMPARE(TrendChecks::valueMessage(0, 0), QStringLiteral("channel 1 Mininvalid value!"));
+        QStringLiteral("Display interface X or Y: Min is greater than Max!"));
+    QCOMPARE(
+        TrendChecks::valueMessage(0, 0), QStringLiteral("Channel 1: Min is an invalid value!"));
     QCOMPARE(TrendChecks::valueMessage(1, -1),
-        QStringLiteral("Display interface X or Y Maxinvalid value!"));
+        QStringLiteral("Display interface X or Y: Max is an invalid value!"));
     bEnglishUi = 0;
     QCOMPARE(TrendChecks::valueMessage(1, -1), QStringLiteral("显示界面X或Y 最大值是无效值!"));
     bEnglishUi = before;
