@@ -318,25 +318,23 @@ bool lockedShown(ZudDrawScene* scene, QGraphicsItem* item)
     return true;
 }
 
-// Whether the user typed into the field since it last showed an item: a
-// field that only loses the focus ends its editing too, and must then
-// change nothing.
-bool typedInto(QLineEdit* edit)
+// Whether the field asks for a change of the item: typed into, or holding
+// another value than it shows for the item. A field that only loses the
+// focus ends its editing too, and must then change nothing.
+bool fieldChanged(QLineEdit* edit, QGraphicsItem* item, int field)
 {
     const bool typed = edit->isModified();
     edit->setModified(false);
-    return typed;
+    return typed || edit->text() != ZudDrawScene::geometryTexts(item).value(field);
 }
 
 // x (horizontal) or y of the one selected item from its field.
 void moveFromField(MainWindow* w, QLineEdit* edit, bool horizontal)
 {
-    if (!typedInto(edit))
-        return;
     const double typed = fieldValue(edit);
     ZudDrawScene* scene = w->currentScene();
     QGraphicsItem* item = soleSelected(scene);
-    if (!item || lockedShown(scene, item))
+    if (!item || !fieldChanged(edit, item, horizontal ? 0 : 1) || lockedShown(scene, item))
         return;
     const QPointF old = item->pos();
     const QRectF s = scene->sceneRect();
@@ -368,12 +366,10 @@ void moveFromField(MainWindow* w, QLineEdit* edit, bool horizontal)
 // Width (horizontal) or height of the one selected item from its field.
 void resizeFromField(MainWindow* w, QLineEdit* edit, bool horizontal)
 {
-    if (!typedInto(edit))
-        return;
     const double typed = fieldValue(edit);
     ZudDrawScene* scene = w->currentScene();
     QGraphicsItem* item = soleSelected(scene);
-    if (!item || lockedShown(scene, item))
+    if (!item || !fieldChanged(edit, item, horizontal ? 2 : 3) || lockedShown(scene, item))
         return;
     const QSizeF oldSize = item->boundingRect().size();
     const QPointF oldTopLeft = item->sceneBoundingRect().topLeft();

@@ -248,6 +248,9 @@ public:
     // fields from the selection; nothing while nothing is selected.
     void showSelectionInfo();
     void showItemGeometry(QGraphicsItem* item);
+    // What the left, top, width and height fields show for the item; a
+    // shape of its own size shows that size rather than its outline's.
+    static QStringList geometryTexts(QGraphicsItem* item);
     // Shows the item in those fields even while the scene is not active
     // (the window need not have come back active after the last dialog):
     // a double click names the item whose dialog opens.

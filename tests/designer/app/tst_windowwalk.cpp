@@ -218,21 +218,7 @@ void addProjectData(MainWindow& w)
     ControlWindow::addBitAlarm(sys, QStringLiteral("Pump halted"));
     ControlWindow::addRecipe(sys, QStringLiteral("10"));
     ControlWindow::addDataLog(sys, 5);
-    PicLibInfo png;
-    png.sName = QStringLiteral("png1111111111111");
-    png.sType = QStringLiteral("PNG");
-    png.sFileName = QStringLiteral("lamp.png");
-    png.nWidth = 32;
-    png.nHeight = 24;
-    png.data = LibraryHost::png({ 32, 24 }, QColor(200, 60, 20));
-    PicLibInfo gif;
-    gif.sName = QStringLiteral("gif1111111111111");
-    gif.sType = QStringLiteral("GIF");
-    gif.sFileName = QStringLiteral("run.gif");
-    gif.nWidth = 16;
-    gif.nHeight = 12;
-    gif.data = LibraryHost::frames({ 16, 12 }, { Qt::red, Qt::green, Qt::blue });
-    for (const PicLibInfo& p : { png, gif })
+    for (const PicLibInfo& p : LibraryHost::samplePictures())
         ControlWindow::addLibraryPicture(&w, p);
 }
 

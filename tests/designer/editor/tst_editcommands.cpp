@@ -36,8 +36,6 @@ void type(QLineEdit* edit, double value)
 {
     edit->setEnabled(true);
     edit->setText(QString::number(value));
-    // As typing leaves it: the field takes only what the user typed.
-    edit->setModified(true);
     emit edit->editingFinished();
 }
 
