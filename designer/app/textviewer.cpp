@@ -80,6 +80,7 @@ void TextViewer::collectRows()
                 row.nSerial = i;
                 row.sName = item->displayName();
                 row.item = item;
+                row.languages = table.languages.isEmpty() ? 1 : project.languageCount;
                 for (int j = 0; j < languages; ++j) {
                     const qsizetype at = qsizetype(i) + qsizetype(j) * states;
                     if (at < table.texts.size())
@@ -90,6 +91,20 @@ void TextViewer::collectRows()
         }
     }
     fillTable();
+}
+
+QStringList TextViewer::heldTexts(QItemGroup* item, int state)
+{
+    const ItemTextTable table = item->textTable();
+    QStringList texts;
+    int languages = 0;
+    for (qint32 l : table.languages)
+        languages = qMax(languages, int(l) + 1);
+    for (int l = 0; l < qMax(1, languages); ++l)
+        for (int i = 0; i < table.texts.size(); ++i)
+            if (table.states.value(i) == state && table.languages.value(i, 0) == l)
+                texts << table.texts.at(i);
+    return texts;
 }
 
 void TextViewer::fillTable()
@@ -126,6 +141,16 @@ void TextViewer::fillTable()
             cell->setToolTip(tip);
             tableWidget->setItem(r, 3 + j, cell);
         }
+        // A language the control has no text in yet (it was made before the
+        // project had it) still takes one: an empty cell to type into.
+        for (int j = int(row.texts.size()); j < count && row.languages > 1; ++j) {
+            if (tableWidget->item(r, 3 + j))
+                continue;
+            auto* cell = new QTableWidgetItem;
+            cell->setToolTip(tip);
+            cell->setData(kUnheldRole, true);
+            tableWidget->setItem(r, 3 + j, cell);
+        }
     }
     if (!rows.isEmpty())
         mergeGroup(groupStart, rows.size());
@@ -139,7 +164,16 @@ void TextViewer::on_itemchanged(int row, int column)
     if (!cell)
         return;
     QItemGroup* item = rows.at(row).item;
-    item->setTableText(column - 3, rows.at(row).nSerial, cell->text());
+    const int language = column - 3;
+    // An empty cell of a language the control lacks says nothing yet.
+    if (cell->data(kUnheldRole).toBool() && cell->text().isEmpty())
+        return;
+    // The control takes the project's languages before a text in one of
+    // those it lacks, so that the text stays.
+    if (rows.at(row).languages > 1 && language < project.languageCount
+        && language >= heldTexts(item, rows.at(row).nSerial).size())
+        item->setLanguageCount(project.languageCount);
+    item->setTableText(language, rows.at(row).nSerial, cell->text());
     if (project.currentLanguage)
         item->setLanguage(project.currentLanguage());
     if (project.setModified)

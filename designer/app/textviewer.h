@@ -22,6 +22,9 @@ struct TextListRow
     QString sName;
     QStringList texts;
     QItemGroup* item = nullptr;
+    // The languages the row takes: the project's, or 1 for a control whose
+    // texts are of no language.
+    int languages = 1;
 };
 
 // What the text list reads of the open project and how it reports back.
@@ -68,8 +71,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A cell of a language the control holds no text in yet.
+    static constexpr int kUnheldRole = Qt::UserRole + 1;
+
     void collectRows();
     void fillTable();
+    // The texts the control holds for a state, language by language.
+    static QStringList heldTexts(QItemGroup* item, int state);
 
     TextViewerProject project;
     QVector<TextListRow> rows;

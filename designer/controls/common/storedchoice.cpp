@@ -25,4 +25,12 @@ int index(const QComboBox* box)
     return stored.isValid() ? stored.toInt() : -1;
 }
 
+QString text(const QComboBox* box, int storedIndex, const QString& storedText)
+{
+    const int chosen = index(box);
+    if (chosen == storedIndex && !storedText.isEmpty())
+        return storedText;
+    return box->currentIndex() >= 0 ? box->currentText() : storedText;
+}
+
 } // namespace StoredChoice

@@ -92,7 +92,6 @@ BitAlarmDialog::BitAlarmDialog(QWidget* parent, BitAlarmSet* zone, const Definit
     m_rowField = DialogBits::readOnlyField(this, "sMessageType");
     m_message = DialogBits::named<QLineEdit>(this, "sMessage");
     // The panel keeps the message's bytes, not its characters.
-    m_message->setMaxLength(kAlarmMessageBytes);
     m_message->setValidator(new TextBytesValidator(kAlarmMessageBytes, m_message));
     m_jump = DialogBits::named<QComboBox>(this, "nJumpScreen");
     m_back = DialogBits::named<QComboBox>(this, "nBackScreen");

@@ -106,7 +106,6 @@ CondAlarmDialog::CondAlarmDialog(
     m_limit = DialogBits::named<QLineEdit>(group, "sLimit");
     m_message = DialogBits::named<QLineEdit>(group, "sMessage");
     // The panel keeps the message's bytes, not its characters.
-    m_message->setMaxLength(kAlarmMessageBytes);
     m_message->setValidator(new TextBytesValidator(kAlarmMessageBytes, m_message));
 
     auto* g = new QGridLayout(group);

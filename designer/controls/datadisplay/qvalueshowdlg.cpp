@@ -5,6 +5,7 @@
 #include "controls/common/colourswatch.h"
 #include "controls/common/picturechooser.h"
 #include "controls/common/scaledform.h"
+#include "controls/common/storedchoice.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/datadisplay/datatypes.h"
 #include "editor/formtools.h"
@@ -222,11 +223,23 @@ QString QValueShowDlg::previewFontFamily() const
     }
 }
 
-void QValueShowDlg::selectFont(const QString& name)
+void QValueShowDlg::selectFont(int index, const QString& name)
 {
+    // The record's place in the list names the font in either interface
+    // language; the name is the interface's of the time it was chosen.
+    if (index >= 0 && index < m_fontCbBox->count()) {
+        m_fontCbBox->setCurrentIndex(index);
+        return;
+    }
     const int i = m_fontCbBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (i >= 0)
         m_fontCbBox->setCurrentIndex(i);
+}
+
+void QValueShowDlg::storeFont(qint16& index, QString& name) const
+{
+    name = StoredChoice::text(m_fontCbBox, index, name);
+    index = qint16(m_fontCbBox->currentIndex());
 }
 
 void QValueShowDlg::loadItem(DataDisplayItem* item)
@@ -253,7 +266,7 @@ void QValueShowDlg::loadItem(DataDisplayItem* item)
         if (item->nDisplayKind == DataDisplayItem::Numeric) {
             const ValueBaseAttr& n = item->numericAttr;
             dataType = n.nDataType;
-            selectFont(n.sFont);
+            selectFont(n.nFont, n.sFont);
             m_customBox->setChecked(n.bCustomShow);
             CustomLineEdit->setText(n.sCustomShow);
             CustomLineEdit->setEnabled(n.bCustomShow);
@@ -287,7 +300,7 @@ void QValueShowDlg::loadItem(DataDisplayItem* item)
             checkBox_Trans->setChecked(n.bTransparent);
         } else if (item->nDisplayKind == DataDisplayItem::Ascii) {
             const ValueShowAttr& a = item->asciiAttr;
-            selectFont(a.sFont);
+            selectFont(a.nFont, a.sFont);
             selectFontIndex(a.nFontSize, 0);
             m_totalspBox->setValue(a.nCharCount);
             onSetValueColor(ItemHandle::colorFromText(a.sValueColor));
@@ -297,7 +310,7 @@ void QValueShowDlg::loadItem(DataDisplayItem* item)
             checkBox_Trans->setChecked(a.bTransparent);
         } else {
             const ValueOtherAttr& d = item->dateAttr;
-            selectFont(d.sFont);
+            selectFont(d.nFont, d.sFont);
             selectFontIndex(d.nFontSize, 1);
             onSetValueColor(ItemHandle::colorFromText(d.sValueColor));
             onSetValueBackColor(ItemHandle::colorFromText(d.sValueBackColor));
@@ -587,8 +600,7 @@ bool QValueShowDlg::saveNumeric(ValueBaseAttr& r)
         m_DecimalspBox->setFocus();
         return false;
     }
-    r.nFont = qint16(m_fontCbBox->currentIndex());
-    r.sFont = m_fontCbBox->currentText();
+    storeFont(r.nFont, r.sFont);
     r.nFontSize = qint16(m_fontSizecbBox->currentIndex());
     on_m_fontSizecbBox_currentIndexChanged(r.nFontSize);
     r.nTotalDigits = qint16(qMax(1, m_totalspBox->value()));
@@ -648,8 +660,7 @@ bool QValueShowDlg::saveNumeric(ValueBaseAttr& r)
 
 bool QValueShowDlg::saveAscii(ValueShowAttr& r)
 {
-    r.nFont = qint16(m_fontCbBox->currentIndex());
-    r.sFont = m_fontCbBox->currentText();
+    storeFont(r.nFont, r.sFont);
     r.nFontSize = qint16(m_fontSizecbBox->currentIndex());
     on_m_fontSizecbBox_currentIndexChanged(r.nFontSize);
     r.nCharCount = qint16(qMax(1, m_totalspBox->value()));
@@ -663,8 +674,7 @@ bool QValueShowDlg::saveAscii(ValueShowAttr& r)
 
 void QValueShowDlg::saveDateTime(ValueOtherAttr& r)
 {
-    r.nFont = qint16(m_fontCbBox->currentIndex());
-    r.sFont = m_fontCbBox->currentText();
+    storeFont(r.nFont, r.sFont);
     r.nFontSize = qint16(m_fontSizecbBox->currentIndex());
     on_m_fontSizecbBox_currentIndexChanged(r.nFontSize);
     r.sValueColor = colourText(valueColor());

@@ -128,7 +128,11 @@ private slots:
 private:
     void buildForm();
     void pickColour(QPushButton* button, void (QValueShowDlg::*set)(const QColor&));
-    void selectFont(const QString& name);
+    // The font of a record: by its place in the list, else by its name.
+    void selectFont(int index, const QString& name);
+    // The chosen font into a record, its stored name kept while it is the
+    // same font.
+    void storeFont(qint16& index, QString& name) const;
     // The list entry of that size, else the nearest one (the smaller on a tie).
     void selectFontSize(int size);
     // The stored size index when the list has it, else the nearest size to

@@ -3,6 +3,7 @@
 
 #include "base/doublevalidator.h"
 #include "base/prompter.h"
+#include "base/textbytesvalidator.h"
 #include "controls/common/colourswatch.h"
 #include "controls/common/scaledform.h"
 #include "controls/common/storedchoice.h"
@@ -10,6 +11,7 @@
 #include "editor/controldialogrunner.h"
 #include "editor/editorhost.h"
 #include "editor/formtools.h"
+#include "items/itemcopy.h"
 #include "items/securitywidget.h"
 
 #include <QComboBox>
@@ -65,8 +67,15 @@ public:
         const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor); line && index.column() == 1)
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && index.column() == 1)
             line->setValidator(valueValidator(m_dataType->currentIndex(), line));
+        // A display text is held to what the panel keeps as it is typed,
+        // and the field says so: nothing typed is put back afterwards.
+        if (line && index.column() == 2) {
+            line->setValidator(new TextBytesValidator(DropDownValues::kMaxTextBytes, line));
+            line->setToolTip(TextBytesValidator::limitText(DropDownValues::kMaxTextBytes));
+        }
         return editor;
     }
 
@@ -210,6 +219,11 @@ void DropDownListDlg::buildListPage()
 void DropDownListDlg::loadItem(const DropDownListItem* item)
 {
     if (item) {
+        QGraphicsItem* copy = nullptr;
+        copyItem(copy, const_cast<DropDownListItem*>(item));
+        m_edited.reset(dynamic_cast<DropDownListItem*>(copy));
+        if (!m_edited)
+            delete copy;
         m_attr = item->attr;
         if (m_attr.styles.isEmpty())
             m_attr.styles = { DropDownStyle() };
@@ -303,23 +317,43 @@ void DropDownListDlg::acceptForm()
         }
         for (const QString& t : e.sItemTexts) {
             if (!DropDownValues::textFits(t)) {
-                warnBox(text("The text length of the %1 project data cannot exceed 15.",
-                    "第%1个项目资料文本长度不能超过15。")
-                            .arg(i + 1));
+                warnBox(
+                    text("The text of item %1 is too long. ", "第%1个项目资料文本太长。").arg(i + 1)
+                    + TextBytesValidator::limitText(DropDownValues::kMaxTextBytes));
+                tabWidget->setCurrentWidget(tableWidget->parentWidget());
+                tableWidget->setCurrentCell(i, 2);
+                tableWidget->setFocus();
                 return;
             }
         }
     }
     if (!m_security->save())
         return;
-    auto result = std::make_unique<DropDownListItem>();
+    // An edited list keeps its own children, at its size: rebuilt at the
+    // size of a new one and brought back, they would not come back as they
+    // were (the arrow's pen does not scale with it).
+    std::unique_ptr<DropDownListItem> result;
+    if (m_edited) {
+        QGraphicsItem* copy = nullptr;
+        copyItem(copy, m_edited.get());
+        result.reset(dynamic_cast<DropDownListItem*>(copy));
+        if (!result)
+            delete copy;
+    }
+    const bool keepsChildren = result != nullptr;
+    const qint16 shownDirection = keepsChildren ? result->attr.nDirection : 0;
+    if (!result)
+        result = std::make_unique<DropDownListItem>();
     result->setSecurityProperty(m_security->record());
     result->attr = m_attr;
     result->attr.nStatusCount = spinBox->value();
     result->attr.nDataType = type;
     result->attr.bUseMacro = macro_groupBox->isChecked();
     result->attr.sMacroName = m_macros.chosen();
-    result->buildShape();
+    if (keepsChildren)
+        result->restyleShape(shownDirection);
+    else
+        result->buildShape();
     m_result = std::move(result);
     QDialog::accept();
 }

@@ -80,10 +80,16 @@ public:
     QStringList stateNames() const override;
     QVector<ItemAddressEntry> addressList() override;
     ItemTextTable textTable() const override;
+    // The list's texts are of one language, the first.
+    void setTableText(int language, int entry, const QString& text) override;
 
     QByteArray compileRecord(const ControlCompileInput& in) const;
     // The frame, button and arrow the list is drawn with, at 108 x 18.
     void buildShape();
+    // The look of changed settings on the children the list has, at their
+    // size and place: the frame's colour, and the arrow turned over when the
+    // direction is no longer `shownDirection`.
+    void restyleShape(qint16 shownDirection);
 
     DropDownListAttr attr;
 };

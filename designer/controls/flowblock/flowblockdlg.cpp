@@ -220,9 +220,13 @@ bool QFlowBlockGenDlg::saveItem(FlowBlockAttr& record)
         return false;
     record.triggerAddr = m_trigger;
     record.sTriggerAddr = triggerEdit->text();
-    record.nDisplayType = displayGroup->checkedId();
+    // The direction's text is its name in the interface language of the
+    // dialog that stored it: the same direction of the same list keeps it.
+    const int storedDirection
+        = record.nDisplayType == displayGroup->checkedId() ? record.nDirection : -1;
+    record.sDirection = StoredChoice::text(directionBox, storedDirection, record.sDirection);
     record.nDirection = StoredChoice::index(directionBox);
-    record.sDirection = directionBox->currentText();
+    record.nDisplayType = displayGroup->checkedId();
     record.nBlockCount = a.nBlockCount;
     record.bNoFrame = a.bNoFrame;
     record.nSpeed = speedGroup->checkedId();

@@ -221,10 +221,11 @@ ItemTextTable QHistoryDataShowAttr::textTable() const
         const int n = int(names.size());
         for (int j = 0; j < n; ++j)
             add(L, j, UiLanguage::pick("Data:", "数据:") + QString::number(j), names.at(j).title);
+        // The time and date titles; no serial title, which the project file
+        // does not keep and the table does not show.
         const HisDataLanguageTitle& t = languageTitles.at(L);
-        add(L, n, UiLanguage::pick("Serial:", "序号:"), t.serialTitle);
-        add(L, n + 1, UiLanguage::pick("Time:", "时间:"), t.timeTitle);
-        add(L, n + 2, UiLanguage::pick("Date:", "日期:"), t.dateTitle);
+        add(L, n, UiLanguage::pick("Time:", "时间:"), t.timeTitle);
+        add(L, n + 1, UiLanguage::pick("Date:", "日期:"), t.dateTitle);
     }
     m_textTable = table;
     return table;
@@ -240,10 +241,8 @@ void QHistoryDataShowAttr::setTableText(int language, int index, const QString& 
     if (index >= 0 && index < n)
         names[index].title = text;
     else if (index == n)
-        t.serialTitle = text;
-    else if (index == n + 1)
         t.timeTitle = text;
-    else if (index == n + 2)
+    else if (index == n + 1)
         t.dateTitle = text;
 }
 

@@ -154,23 +154,40 @@ ItemTextTable QMessageShowAttr::textTable() const
 {
     m_textTable = ItemTextTable();
     m_textTable.sKindName = displayName();
-    const int languages = states.isEmpty() ? 0 : int(states.first().texts.size());
-    const int count = qMin(int(nStateCount), int(states.size()));
+    // A language the display has no text in yet shows what the panel gets
+    // there: the state's number, as the compile fills it in.
+    QVector<MessageState> shown = states;
+    if (!shown.isEmpty() && shown.first().texts.size() < projectLanguageCount())
+        resizeLanguages(shown, projectLanguageCount());
+    const int languages = shown.isEmpty() ? 0 : int(shown.first().texts.size());
+    const int count = qMin(int(nStateCount), int(shown.size()));
     for (int l = 0; l < languages; ++l) {
         for (int s = 0; s < count; ++s) {
-            if (l >= states.at(s).texts.size())
+            if (l >= shown.at(s).texts.size())
                 continue;
             m_textTable.languages.append(l);
             m_textTable.states.append(s);
             m_textTable.labels.append(QString::fromUtf8("状态:") + QString::number(s));
-            m_textTable.texts.append(states.at(s).texts.at(l).sText);
+            m_textTable.texts.append(shown.at(s).texts.at(l).sText);
         }
     }
     return m_textTable;
 }
 
+void QMessageShowAttr::setLanguageCount(int count)
+{
+    // Languages only come: texts of a language taken away stay until the
+    // dialog's OK drops them, as the switch keeps its own.
+    if (!states.isEmpty() && count > states.first().texts.size())
+        resizeLanguageTexts(1, count);
+}
+
 void QMessageShowAttr::setTableText(int language, int state, const QString& text)
 {
+    // A display made before the project had this language takes it now.
+    if (!states.isEmpty() && language >= states.first().texts.size()
+        && language < projectLanguageCount())
+        setLanguageCount(projectLanguageCount());
     if (states.isEmpty() || language < 0 || language >= states.first().texts.size())
         return;
     if (state < 0 || state >= nStateCount || state >= states.size()
@@ -181,9 +198,14 @@ void QMessageShowAttr::setTableText(int language, int state, const QString& text
 
 void QMessageShowAttr::resizeLanguageTexts(int, int n)
 {
+    resizeLanguages(states, n);
+}
+
+void QMessageShowAttr::resizeLanguages(QVector<MessageState>& all, int n)
+{
     n = qMax(0, n);
-    for (int i = 0; i < states.size(); ++i) {
-        MessageState& st = states[i];
+    for (int i = 0; i < all.size(); ++i) {
+        MessageState& st = all[i];
         const int c = int(st.texts.size());
         if (c == n)
             break;
@@ -196,8 +218,8 @@ void QMessageShowAttr::resizeLanguageTexts(int, int n)
         st.backColor = Qt::white;
         st.nPattern = 1;
         MessageStateText added;
-        if (!states.first().texts.isEmpty())
-            added = states.first().texts.first();
+        if (!all.first().texts.isEmpty())
+            added = all.first().texts.first();
         added.nState = qint16(i);
         added.sText = QString::number(i);
         while (st.texts.size() < n)

@@ -33,6 +33,9 @@ public:
     QList<AddrInfo> addressRecords() override;
     void setAddressRecords(const QList<AddrInfo>& records) override;
     void setLanguage(int language) override;
+    // The project's language count changed: every state gets a text in each
+    // new language.
+    void setLanguageCount(int count) override;
     void setStateAndLanguage(int state, int language) override;
     void setState(int state, int language) override;
     int currentState() const override { return nCurState; }
@@ -47,6 +50,7 @@ public:
     // Brings every state to `languages` texts; new ones show the state's
     // number with the look of state 0's first text.
     void resizeLanguageTexts(int ignored, int languages);
+    static void resizeLanguages(QVector<MessageState>& states, int languages);
     // The nearest font size the panel has, rounding down.
     static int snapFontSize(int pixels);
     // A panel model change: every message text's size divided by `scale`,

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -401,15 +402,18 @@ void qMessageShowOne::on_spinBox_total_valueChanged(int n)
         } else {
             const int languages
                 = states.isEmpty() ? projectLanguages() : int(states.first().texts.size());
-            MessageStateText look;
-            if (!states.isEmpty() && !states.first().texts.isEmpty())
-                look = states.first().texts.first();
+            // The look is per language: a new state takes each language's
+            // own, as state 0 has it there.
             for (int k = int(states.size()); k < n; ++k) {
                 MessageState st;
-                MessageStateText e = look;
-                e.nState = qint16(k);
-                e.sText = QString::number(k);
-                st.texts = QVector<MessageStateText>(languages, e);
+                for (int l = 0; l < languages; ++l) {
+                    MessageStateText e;
+                    if (!states.isEmpty() && l < states.first().texts.size())
+                        e = states.first().texts.at(l);
+                    e.nState = qint16(k);
+                    e.sText = QString::number(k);
+                    st.texts.append(e);
+                }
                 states.append(st);
                 setRow(k);
             }
@@ -425,6 +429,8 @@ void qMessageShowOne::showState(int row)
     if (!e)
         return;
     const MessageStateText shown = *e;
+    // Showing a state is no edit: the look widgets' slots stay out.
+    const QScopedValueRollback<bool> showing(bReady, false);
     if (ProjectStream::openedFileVersion() < ProjectStream::formatVersion()) {
         const MessageState& st = states.at(row);
         ColourSwatch::show(pushButton_frameColor, st.frameColor);
@@ -475,9 +481,12 @@ void qMessageShowOne::on_lanCombox_currentIndexChanged(int index)
     if (!e)
         return;
     const MessageStateText shown = *e;
-    showEntry(shown, true);
-    for (int r = 0; r < states.size(); ++r)
-        setRow(r);
-    plainTextEdit->setPlainText(shown.sText);
+    {
+        const QScopedValueRollback<bool> showing(bReady, false);
+        showEntry(shown, true);
+        for (int r = 0; r < states.size(); ++r)
+            setRow(r);
+        plainTextEdit->setPlainText(shown.sText);
+    }
     emit changeCondition();
 }

@@ -2,6 +2,7 @@
 #include "controls/statictext/statictextattr.h"
 
 #include "base/uilanguage.h"
+#include "controls/statictext/statictextdlg.h"
 #include "items/itemhandle.h"
 #include "items/streamguard.h"
 
@@ -87,4 +88,32 @@ void StaticTextAttr::convertFromOldProject()
     }
     nCurrentLanguage = 0;
     nLanguageCount = 1;
+}
+
+void StaticTextAttr::mirrorLanguage(int n)
+{
+    if (n < 0 || n >= vLanguages.size())
+        return;
+    const StaticLangText& e = vLanguages.at(n);
+    const auto rgb = [](const QString& name) {
+        const QColor c(name);
+        return QStringLiteral("%1+%2+%3").arg(c.red()).arg(c.green()).arg(c.blue());
+    };
+    bFitSize = e.bFitSize;
+    nAlpha = e.nAlpha;
+    nStyle = qint16((e.bBold ? 1 : 0) | (e.bItalic ? 2 : 0) | (e.bUnderline ? 8 : 0));
+    nWordInterval = qint16(e.nWordInterval);
+    sBackColor = rgb(e.sBackColor);
+    sFrontColor = rgb(e.sFrontColor);
+    nPattern = qint16(e.nPattern);
+    sText = e.sText;
+    sFontName = e.sFontName;
+    nFontIndex = qint16(e.nFontIndex);
+    nFontSize = qint16(e.nFontSize);
+    nFontSizeIndex = qint16(e.nFontSizeIndex);
+    nAlignment = qint16(alignmentPosition(e.nAlignment, 0));
+    sFontColor = e.sFontColor;
+    bBold = e.bBold;
+    bItalic = e.bItalic;
+    bUnderline = e.bUnderline;
 }

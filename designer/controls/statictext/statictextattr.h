@@ -70,6 +70,9 @@ struct StaticTextAttr
     // Old projects kept the fill per text, not per language: each entry
     // takes the record's fill, colour texts turned into colour names.
     void convertFromOldProject();
+    // The record's own text and look fields as the dialog's OK fills them
+    // while language `n` is shown: those of that language's entry.
+    void mirrorLanguage(int n);
 };
 
 // "r+g+b" (or already a colour name) as "#rrggbb".

@@ -75,6 +75,12 @@ void StaticTextItem::setLanguage(int n)
     if (n < 0 || n >= m_attr.vLanguages.size())
         return;
     m_attr.nCurrentLanguage = n;
+    // The record's own fields are those of the language shown, as the
+    // dialog's OK leaves them; the named texts of older projects keep theirs.
+    const QString named = name();
+    if (named != QLatin1String("TEXT") && named != QLatin1String("MIN")
+        && named != QLatin1String("MAX"))
+        m_attr.mirrorLanguage(n);
     const StaticLangText& e = m_attr.vLanguages.at(n);
     ItemHandle h(this);
     h.setChildAttribute(QStringLiteral("mText.bFitSize"), e.bFitSize);

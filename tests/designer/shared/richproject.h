@@ -386,40 +386,73 @@ inline void confirmWith(const std::function<void(QDialog&)>& steps)
     });
 }
 
-// A control of the kind made by its palette command with the dialog's
-// defaults and placed by a click at `at`; null when the command gave none.
-inline QGraphicsItem* placeFromPalette(MainWindow& w, ZudDrawScene* scene, int code, QPointF at)
+// What a user does in a new control's dialog beyond its defaults; it may
+// press OK itself.
+using ControlChoices = std::function<void(ControlPreviewDialog&)>;
+
+// The kind's palette command with the dialog's defaults (and `choices`): the
+// control then waits for its placing click. False when the command gave none.
+inline bool pendFromPalette(MainWindow& w, int code, const ControlChoices& choices = {})
 {
     const ControlKind* command = ControlKinds::find(commandKind(code));
     if (!command || !command->palette.actionName)
-        return nullptr;
+        return false;
     auto* action = w.findChild<QAction*>(QString::fromLatin1(command->palette.actionName));
     if (!action)
-        return nullptr;
-    confirmWith([code](QDialog& d) {
+        return false;
+    confirmWith([code, choices](QDialog& d) {
         if (auto* picker = qobject_cast<ProjectGraphDlg*>(&d)) {
             // The still picture for a picture display, the animated one for a GIF.
             picker->table()->setCurrentCell(0, code == ItemIds::KindGif ? 1 : 0);
             picker->buttonBox()->button(QDialogButtonBox::Ok)->click();
             return;
         }
-        if (auto* control = qobject_cast<ControlPreviewDialog*>(&d))
+        if (auto* control = qobject_cast<ControlPreviewDialog*>(&d)) {
             chooseForNew(code, *control);
+            if (choices)
+                choices(*control);
+        }
     });
-    const QList<QGraphicsItem*> before = itemsOf(scene);
     action->trigger();
     Prompter::setDialogHandler(nullptr);
-    if (!w.editor().pendingItem())
-        return nullptr;
-    scene->m_dragOrigin = at;
-    scene->m_pressPos = at;
-    scene->m_releasePos = at + QPointF(180, 100);
-    w.AddItemToScene();
+    return w.editor().pendingItem() != nullptr;
+}
+
+// An item's scene rectangle to the last digit.
+inline QString rectText(const QGraphicsItem* item)
+{
+    const QRectF r = item->sceneBoundingRect();
+    return QStringLiteral("(%1, %2) %3 x %4")
+        .arg(r.x(), 0, 'g', 17)
+        .arg(r.y(), 0, 'g', 17)
+        .arg(r.width(), 0, 'g', 17)
+        .arg(r.height(), 0, 'g', 17);
+}
+
+// The item of the scene that `before` did not hold, or null.
+inline QGraphicsItem* newItemOf(ZudDrawScene* scene, const QList<QGraphicsItem*>& before)
+{
     for (QGraphicsItem* item : itemsOf(scene)) {
         if (!before.contains(item))
             return item;
     }
     return nullptr;
+}
+
+// A control of the kind made by its palette command with the dialog's
+// defaults (and `choices`) and placed by a click at `at`; null when the
+// command gave none.
+inline QGraphicsItem* placeFromPalette(
+    MainWindow& w, ZudDrawScene* scene, int code, QPointF at, const ControlChoices& choices = {})
+{
+    const QList<QGraphicsItem*> before = itemsOf(scene);
+    if (!pendFromPalette(w, code, choices))
+        return nullptr;
+    scene->m_dragOrigin = at;
+    scene->m_pressPos = at;
+    scene->m_releasePos = at + QPointF(180, 100);
+    w.AddItemToScene();
+    return newItemOf(scene, before);
 }
 
 // A screen more, through the tree's New Screen with the dialog's defaults.
@@ -554,9 +587,11 @@ struct Placed
 };
 
 // Places one item of every registered kind on `screens`, in cells of
-// 200 x 120, each placed by a drag of 180 x 100 (and moved inside its
-// screen), and answers the kinds it could not place.
-inline QStringList placeEveryKind(MainWindow& w, const QVector<ZudDrawScene*>& screens)
+// 200 x 120 (`perScreen` of them on a screen), each placed by a drag of
+// 180 x 100 (and moved inside its screen), and answers the kinds it could
+// not place.
+inline QStringList placeEveryKind(MainWindow& w, const QVector<ZudDrawScene*>& screens,
+    int perScreen = 16, const ControlChoices& choices = {})
 {
     QStringList missing;
     int cell = 0;
@@ -564,7 +599,7 @@ inline QStringList placeEveryKind(MainWindow& w, const QVector<ZudDrawScene*>& s
         const ControlKind* kind = ControlKinds::find(code);
         const QString name = QStringLiteral("%1 %2").arg(code).arg(
             QString::fromUtf8(kind && kind->englishName ? kind->englishName : ""));
-        const int onScreen = cell / 16;
+        const int onScreen = cell / perScreen;
         if (onScreen >= screens.size()) {
             missing << name + QStringLiteral(" (no screen left)");
             continue;
@@ -573,7 +608,7 @@ inline QStringList placeEveryKind(MainWindow& w, const QVector<ZudDrawScene*>& s
         w.editor().setCurrentSceneIndex(int(w.session().scenes().indexOf(scene)));
         w.showSceneInView(scene);
         const QPointF at(10 + (cell % 4) * 200, 10 + (cell / 4 % 4) * 120);
-        QGraphicsItem* item = placeFromPalette(w, scene, code, at);
+        QGraphicsItem* item = placeFromPalette(w, scene, code, at, choices);
         if (!item) {
             item = shape(code);
             if (!item)

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -738,6 +739,49 @@ private slots:
         const CompiledAlarms compiled = compiledAlarms(f.system);
         QCOMPARE(compiled.firstText, kept);
         QVERIFY2(compiled.messages.isEmpty(), qPrintable(compiled.messages.join('\n')));
+    }
+
+    // Typing past the 50 bytes is refused in the field, which says the
+    // limit in letters and Chinese characters, as a shown dialog has it.
+    void limitSaidWhereTyped_data()
+    {
+        QTest::addColumn<bool>("condDialog");
+        QTest::addColumn<QString>("typed");
+        const QString chinese(26, QChar(0x62a5));
+        QTest::newRow("bit alarm, 51 letters") << false << QString(51, 'a');
+        QTest::newRow("bit alarm, 26 Chinese") << false << chinese;
+        QTest::newRow("condition alarm, 51 letters") << true << QString(51, 'a');
+    }
+    void limitSaidWhereTyped()
+    {
+        QFETCH(bool, condDialog);
+        QFETCH(QString, typed);
+        DefinitionFixture f;
+        std::unique_ptr<QDialog> d;
+        if (condDialog) {
+            f.system.condAlarms.nReadLen = 1;
+            f.system.condAlarms.nLanCount = 1;
+            f.system.condAlarms.records.resize(1);
+            d = std::make_unique<CondAlarmDialog>(nullptr, &f.system.condAlarms, f.project);
+            child<QTableWidget>(d.get(), "CondAlarmTable")->setCurrentCell(0, 1);
+        } else {
+            f.system.bitAlarms = twoAlarms();
+            d = std::make_unique<BitAlarmDialog>(nullptr, &f.system.bitAlarms, f.project);
+            child<QTableWidget>(d.get(), "BitAlarmTable")->setCurrentCell(0, 2);
+        }
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        auto* message = child<QLineEdit>(d.get(), "sMessage");
+        message->clear();
+        QToolTip::hideText();
+        typeInto(message, typed.left(typed.size() - 1));
+        QVERIFY(!QToolTip::isVisible());
+        typeInto(message, typed.right(1));
+        QCOMPARE(message->text(), typed.left(typed.size() - 1));
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(),
+            QStringLiteral("The panel keeps at most 50 bytes here: 50 letters, digits or signs, "
+                           "or 25 Chinese characters (two bytes each)."));
     }
 
     // A stored message past the 50 bytes can be shortened in its field, and

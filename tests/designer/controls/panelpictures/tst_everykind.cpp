@@ -57,6 +57,9 @@ struct Bound
 const Bound kBounds[] = {
     { ItemIds::KindDataDisplay, 0, 0, 1, 1, 2, 0.02, true,
       "the panel draws the live value (0) where the designer shows its sample digits" },
+    { ItemIds::KindChart, 0, 0.5, 1, 1, 0, 1.0, true,
+      "the panel fills the bar by the live value (0: empty) where the designer shows the "
+      "lower half filled" },
     { ItemIds::KindDataGroup, 0, 0, 1, 1, 2, 0.03, true,
       "the panel draws the sampled curve (all 0) where the designer shows a sample curve" },
     { ItemIds::KindDataDisplayText, 0, 0, 1, 1, 2, 0.02, true,

@@ -1,25 +1,32 @@
 #include "controlwindow_fixture.h"
 
 #include "app/mainwindow.h"
+#include "app/projecttreecontroller.h"
+#include "app/zud_mullanguagedlg.h"
 #include "base/apppaths.h"
 #include "base/projectstream.h"
+#include "base/prompter.h"
 #include "compiler/compilesession.h"
 #include "controls/datadisplay/qvaluebasedlg.h"
 #include "controls/datadisplay/qvaluedlg.h"
 #include "controls/picture/imageshowdlg.h"
 #include "document/projectdocument.h"
+#include "document/projectsession.h"
 #include "editor/controlpreviewdialog.h"
 #include "editor/projectgraphdlg.h"
+#include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -30,6 +37,26 @@ QString projectFileIn(const QString& folder)
 {
     QDirIterator it(folder, { "*.pnw" }, QDir::Files, QDirIterator::Subdirectories);
     return it.hasNext() ? it.next() : QString();
+}
+
+bool setLanguages(MainWindow* w, const QStringList& names)
+{
+    Prompter::setDialogHandler([&names](QDialog& d) {
+        auto* dialog = qobject_cast<Zud_MulLanguageDlg*>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        dialog->findChild<QComboBox*>(QStringLiteral("lanComboBox"))
+            ->setCurrentIndex(int(names.size()) - 1);
+        for (int i = 0; i < names.size(); ++i)
+            dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_%1").arg(i + 1))
+                ->setText(names.at(i));
+        dialog->findChild<QComboBox*>(QStringLiteral("curLanComboBox"))->setCurrentIndex(0);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return dialog->result();
+    });
+    w->treeController()->openNodeDialog(ProjectTree::Languages);
+    Prompter::setDialogHandler(nullptr);
+    return w->session().settings()->languageNames == names;
 }
 
 void addLibraryPicture(MainWindow* w, const PicLibInfo& picture)

@@ -33,6 +33,11 @@ bool setFileVersion(const QString& path, qint32 version);
 // A placing drag of two units from `at`: places the palette's pending control.
 void place(MainWindow* w, ZudDrawScene* scene, QPointF at);
 
+// The project's languages set through its language dialog, as a user does
+// from the project tree: that many, with these names, the first current.
+// False when the dialog did not take them.
+bool setLanguages(MainWindow* w, const QStringList& names);
+
 // A picture in the window's project library: in the project's list and its map.
 void addLibraryPicture(MainWindow* w, const PicLibInfo& picture);
 

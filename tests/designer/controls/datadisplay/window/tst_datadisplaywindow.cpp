@@ -1,6 +1,7 @@
 // The data display in the designer: each form made from the palette command
 // through its dialog, saved, reopened and compiled; and the dialog's own
 // rules: defaults, limits in the type's base, refusals, macros and pictures.
+#include "../../../shared/userinput.h"
 #include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "base/projectstream.h"
@@ -22,6 +23,7 @@
 #include "plc/addressinputdialog.h"
 #include "project/projectsettings.h"
 #include "shared/controlwindow_fixture.h"
+#include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,6 +38,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QValidator>
@@ -146,6 +149,90 @@ private slots:
                 QCOMPARE(qFromLittleEndian<qint16>(r.constData() + at + 302), qint16(4));
         }
         QVERIFY(kinds.contains(12) && kinds.contains(16) && kinds.contains(17));
+    }
+
+    // A font chosen in one interface language is the same font in the
+    // other: the dialog shows it by its name there, and an OK with nothing
+    // changed keeps the control byte for byte.
+    void fontKeptAcrossInterfaceLanguages_data()
+    {
+        QTest::addColumn<bool>("ascii");
+        QTest::addColumn<int>("font");
+        QTest::addColumn<bool>("madeInEnglish");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("number, digital, Chinese then English")
+            << false << 1 << false << "Digital fonts";
+        QTest::newRow("number, medium line, English then Chinese")
+            << false << 2 << true << QString::fromUtf8("方正中等线简体");
+        QTest::newRow("text, digital, Chinese then English")
+            << true << 1 << false << "Digital fonts";
+        QTest::newRow("number, general, Chinese then English")
+            << false << 0 << false << "General font";
+    }
+    void fontKeptAcrossInterfaceLanguages()
+    {
+        QFETCH(bool, ascii);
+        QFETCH(int, font);
+        QFETCH(bool, madeInEnglish);
+        QFETCH(QString, shownAfter);
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        auto interfaceIn = [w](bool english) {
+            (english ? w->form().action_english : w->form().action_chinese)->trigger();
+        };
+        interfaceIn(madeInEnglish);
+        QString shown;
+        bool making = true;
+        Prompter::setDialogHandler([&](QDialog& d) {
+            auto* v = qobject_cast<QValueDlg*>(&d);
+            if (!v || !UserInput::shown(v))
+                return int(QDialog::Rejected);
+            if (making && ascii)
+                UserInput::click(v->basePage()->m_asciiInputBtn);
+            QTabBar* tabs = v->tabs()->tabBar();
+            UserInput::click(tabs, tabs->tabRect(1).center());
+            if (making)
+                UserInput::choose(v->showPage()->m_fontCbBox, font);
+            shown = v->showPage()->m_fontCbBox->currentText();
+            UserInput::click(v->m_okBtn);
+            return v->result();
+        });
+        w->controlPalette().action(ItemIds::KindDataDisplay)->trigger();
+        QVERIFY(w->editor().pendingItem());
+        place(w, editor.scene(), QPointF(60, 60));
+        QList<DataDisplayItem*> made = displays(editor.scene());
+        QCOMPARE(made.size(), 1);
+        const int chosen = ascii ? made[0]->asciiAttr.nFont : made[0]->numericAttr.nFont;
+        const QString name = ascii ? made[0]->asciiAttr.sFont : made[0]->numericAttr.sFont;
+        QCOMPARE(chosen, font);
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        interfaceIn(!madeInEnglish);
+        making = false;
+        shown.clear();
+        w->editor().openItemProperties(made[0]);
+        Prompter::setDialogHandler(nullptr);
+        QCOMPARE(shown, shownAfter);
+        made = displays(editor.scene());
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(ascii ? made[0]->asciiAttr.nFont : made[0]->numericAttr.nFont, qint16(font));
+        QCOMPARE(ascii ? made[0]->asciiAttr.sFont : made[0]->numericAttr.sFont, name);
+        w->createsavedlg();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(file.readAll() == before, "the saved project differs");
+        file.close();
+
+        Compile compile;
+        QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+        const QByteArray r = compile.file("ControlPara.dat");
+        QCOMPARE(r.size(), 640);
+        QCOMPARE(qFromLittleEndian<qint16>(r.constData() + 294), qint16(font));
     }
 
     void newControlDefaults()

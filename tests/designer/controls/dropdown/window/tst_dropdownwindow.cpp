@@ -1,6 +1,8 @@
 // The drop-down list in the designer: made from the palette command through
 // its dialog, saved, reopened and compiled; and the dialog's own rules:
 // defaults, the entry table, refusals and the kept macro.
+#include "../../../shared/userinput.h"
+#include "app/controlpalette.h"
 #include "app/mainwindow.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
@@ -16,8 +18,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtEndian>
 #include <QtTest>
 
@@ -156,6 +161,97 @@ private slots:
         d.accept->click(); // a click that leaves the focus where it is
         QVERIFY(d.resultItem());
         QCOMPARE(d.resultItem()->attr.entries.at(1).sItemTexts.value(0), QStringLiteral("Warm"));
+    }
+
+    // A display text is held to the panel's 15 bytes where it is typed:
+    // the key past them is refused and the cell says the limit in letters
+    // and Chinese characters; what was typed stays. A stored text past the
+    // limit is said at OK in the same words, with its cell shown, and may
+    // be cut down there.
+    void textLimitSaidWhereTyped()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        const QString limit = QStringLiteral("The panel keeps at most 15 bytes here: 15 letters, "
+                                             "digits or signs, or 7 Chinese characters (two bytes "
+                                             "each).");
+        QStringList typed;
+        QStringList told;
+        Prompter::setBoxHandler([&told](const PromptRequest& r) {
+            told << r.text;
+            return QMessageBox::Ok;
+        });
+        // Types into the cell's editor and answers what it holds then and
+        // what the tool tip says, then what the cell shows once left.
+        auto typeInto = [&typed](QTableWidget* table, int row, const QString& text) {
+            QToolTip::hideText();
+            QVERIFY(UserInput::doubleClickCell(table, row, 2));
+            auto* cellEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(cellEditor);
+            UserInput::key(Qt::Key_A, Qt::ControlModifier);
+            UserInput::type(text);
+            typed << cellEditor->text() << (QToolTip::isVisible() ? QToolTip::text() : QString());
+            UserInput::key(Qt::Key_Return);
+            QCoreApplication::processEvents(); // the table takes the edit posted
+            typed << table->item(row, 2)->text();
+        };
+        Prompter::setDialogHandler([&](QDialog& d) {
+            auto* dlg = qobject_cast<DropDownListDlg*>(&d);
+            if (!dlg || !UserInput::shown(dlg))
+                return int(QDialog::Rejected);
+            QTabBar* tabs = dlg->tabWidget->tabBar();
+            UserInput::click(tabs, tabs->tabRect(1).center());
+            typeInto(dlg->tableWidget, 0, QString::fromUtf8("一二三四五六七八"));
+            typeInto(dlg->tableWidget, 1, QString::fromUtf8("泵1温度过高Alarm"));
+            UserInput::click(dlg->accept);
+            return dlg->result();
+        });
+        w->controlPalette().action(ItemIds::KindDropDownList)->trigger();
+        Prompter::setDialogHandler(nullptr);
+        const QString seven = QString::fromUtf8("一二三四五六七");
+        const QString mixed = QString::fromUtf8("泵1温度过高Alar");
+        QCOMPARE(typed, QStringList({ seven, limit, seven, mixed, limit, mixed }));
+        QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
+        place(w, editor.scene(), QPointF(60, 60));
+        auto* made = only<DropDownListItem>(editor.scene());
+        QVERIFY(made);
+        QCOMPARE(made->attr.entries.at(0).sItemTexts.value(0), seven);
+        QCOMPARE(made->attr.entries.at(1).sItemTexts.value(0), mixed);
+
+        // A text past the limit, as a file or the text list may hold it.
+        const QString long18 = QString::fromUtf8("一二三四五六七八九");
+        made->attr.entries[1].sItemTexts = { long18 };
+        QStringList shown;
+        Prompter::setDialogHandler([&](QDialog& d) {
+            auto* dlg = qobject_cast<DropDownListDlg*>(&d);
+            if (!dlg || !UserInput::shown(dlg))
+                return int(QDialog::Rejected);
+            UserInput::click(dlg->accept);
+            shown << QString::number(dlg->isVisible())
+                  << QString::number(dlg->tabWidget->currentIndex())
+                  << QString::number(dlg->tableWidget->currentRow())
+                  << QString::number(dlg->tableWidget->currentColumn())
+                  << dlg->tableWidget->item(1, 2)->text();
+            // Cut down where it stands, a character at a time, until it fits.
+            if (!UserInput::doubleClickCell(dlg->tableWidget, 1, 2))
+                return int(QDialog::Rejected);
+            UserInput::key(Qt::Key_End);
+            UserInput::key(Qt::Key_Backspace);
+            UserInput::key(Qt::Key_Backspace);
+            UserInput::key(Qt::Key_Return);
+            QCoreApplication::processEvents();
+            shown << dlg->tableWidget->item(1, 2)->text();
+            UserInput::click(dlg->accept);
+            return dlg->result();
+        });
+        w->editor().openItemProperties(made);
+        Prompter::setDialogHandler(nullptr);
+        QCOMPARE(shown, QStringList({ "1", "1", "1", "2", long18, seven }));
+        QCOMPARE(told, QStringList { QStringLiteral("The text of item 2 is too long. ") + limit });
+        made = only<DropDownListItem>(editor.scene());
+        QVERIFY(made);
+        QCOMPARE(made->attr.entries.at(1).sItemTexts.value(0), seven);
     }
 
     // A value the type cannot hold keeps the dialog open with its number.

@@ -513,31 +513,33 @@ private slots:
         QCOMPARE(d.itemTitles.size(), 1);
     }
 
-    // One row per language and index, the four lists of equal length;
-    // indices beyond the tables change nothing.
+    // One row per language and index, the four lists of equal length: the
+    // item titles, then the time and date titles (no serial title, which
+    // the record does not keep); indices beyond the tables change nothing.
     void textTable()
     {
         QHistoryDataShowAttr d;
         fill(d);
         const ItemTextTable t = d.textTable();
         QCOMPARE(t.sKindName, QStringLiteral("History data display"));
-        QCOMPARE(t.languages.size(), 12);
-        QCOMPARE(t.states.size(), 12);
-        QCOMPARE(t.labels.size(), 12);
-        QCOMPARE(t.texts.size(), 12);
-        QCOMPARE(t.languages.mid(6), QVector<qint32>({ 1, 1, 1, 1, 1, 1 }));
-        QCOMPARE(t.states.mid(6), QVector<qint32>({ 0, 1, 2, 3, 4, 5 }));
-        QCOMPARE(t.labels[7], QStringLiteral("Data:1"));
-        QCOMPARE(t.texts.mid(6), QVector<QString>({ "a1", "b1", "c1", "", "T1", "D1" }));
-        d.setTableText(1, 5, QStringLiteral("day"));
+        QCOMPARE(t.languages.size(), 10);
+        QCOMPARE(t.states.size(), 10);
+        QCOMPARE(t.labels.size(), 10);
+        QCOMPARE(t.texts.size(), 10);
+        QCOMPARE(t.languages.mid(5), QVector<qint32>({ 1, 1, 1, 1, 1 }));
+        QCOMPARE(t.states.mid(5), QVector<qint32>({ 0, 1, 2, 3, 4 }));
+        QCOMPARE(t.labels[6], QStringLiteral("Data:1"));
+        QCOMPARE(t.texts.mid(5), QVector<QString>({ "a1", "b1", "c1", "T1", "D1" }));
+        d.setTableText(1, 4, QStringLiteral("day"));
         QCOMPARE(d.languageTitles[1].dateTitle, QStringLiteral("day"));
         QCOMPARE(d.languageTitles[0].dateTitle, QStringLiteral("D0"));
-        d.setTableText(1, 3, QStringLiteral("no."));
-        QCOMPARE(d.languageTitles[1].serialTitle, QStringLiteral("no."));
+        d.setTableText(1, 3, QStringLiteral("hour"));
+        QCOMPARE(d.languageTitles[1].timeTitle, QStringLiteral("hour"));
+        QCOMPARE(d.languageTitles[0].timeTitle, QStringLiteral("T0"));
         d.setTableText(0, 2, QStringLiteral("C"));
         QCOMPARE(d.itemTitles[0][2].title, QStringLiteral("C"));
         const QByteArray before = saved(d);
-        d.setTableText(1, 6, QStringLiteral("x"));
+        d.setTableText(1, 5, QStringLiteral("x"));
         d.setTableText(2, 0, QStringLiteral("x"));
         d.setTableText(-1, 0, QStringLiteral("x"));
         QCOMPARE(saved(d), before);

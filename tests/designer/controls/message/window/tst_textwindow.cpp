@@ -1,7 +1,10 @@
 // The static text and the message display in the designer: made from the
 // palette commands through their dialogs, saved, reopened and compiled.
+#include "../../../shared/userinput.h"
 #include "app/controlpalette.h"
 #include "app/mainwindow.h"
+#include "app/textlistcsv.h"
+#include "app/textviewer.h"
 #include "base/prompter.h"
 #include "commands_fixture.h"
 #include "compiler/compilecontext.h"
@@ -20,10 +23,13 @@
 #include "plc/addressinputdialog.h"
 #include "project/projectsettings.h"
 #include "shared/controlwindow_fixture.h"
+#include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -461,6 +467,151 @@ private slots:
             QVERIFY(reopened.resultItem());
             QCOMPARE(int(reopened.resultItem()->states.size()), most);
         }
+    }
+
+    // The look is per language: in a message display of two languages,
+    // states added while the second language is shown take that language's
+    // look, and choosing rows shows them without writing one state's look
+    // into the others. The compiled record holds each language's size.
+    void statesAddedInALanguageTakeItsLook()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        QVERIFY(setLanguages(w, { QStringLiteral("English"), QStringLiteral("Deutsch") }));
+        QStringList seen;
+        Prompter::setDialogHandler([&seen](QDialog& d) {
+            auto* m = qobject_cast<qMessageShow*>(&d);
+            if (!m || !UserInput::shown(m))
+                return int(QDialog::Rejected);
+            qMessageShowOne* page = m->page();
+            UserInput::choose(page->fontSize, 3); // 48 in the first language
+            UserInput::choose(page->lanCombox, 1);
+            seen << page->fontSize->currentText();
+            UserInput::click(page->spinBox_total);
+            UserInput::key(Qt::Key_Up);
+            seen << QString::number(page->spinBox_total->value());
+            UserInput::clickCell(page->tableWidget, 2, 1);
+            seen << page->fontSize->currentText() << page->plainTextEdit->toPlainText();
+            UserInput::clickCell(page->tableWidget, 0, 1);
+            seen << page->fontSize->currentText();
+            UserInput::choose(page->lanCombox, 0);
+            seen << page->fontSize->currentText();
+            UserInput::click(m->accept);
+            return m->result();
+        });
+        w->controlPalette().action(ItemIds::KindMessageShow)->trigger();
+        Prompter::setDialogHandler(nullptr);
+        QCOMPARE(seen, QStringList({ "16", "3", "16", "2", "16", "48" }));
+        place(w, editor.scene(), QPointF(100, 100));
+        QMessageShowAttr* message = only<QMessageShowAttr>(editor.scene());
+        QVERIFY(message);
+        QCOMPARE(message->states.size(), 3);
+        for (int s = 0; s < 3; ++s) {
+            QCOMPARE(message->states.at(s).texts.size(), 2);
+            QCOMPARE(message->states.at(s).texts.at(0).nFontSize, qint16(48));
+            QCOMPARE(message->states.at(s).texts.at(1).nFontSize, qint16(16));
+            QCOMPARE(message->states.at(s).texts.at(1).sText, QString::number(s));
+        }
+
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        Compile compile;
+        QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+        const QByteArray r = compile.file("ControlPara.dat");
+        QCOMPARE(r.size(), 640);
+        QCOMPARE(quint8(r.at(0)), 35);
+        QCOMPARE(qFromLittleEndian<qint32>(r.constData() + 324), 48);
+        QCOMPARE(qFromLittleEndian<qint32>(r.constData() + 328), 16);
+    }
+
+    // A message display placed before the project got its second language
+    // takes texts in it: the text list shows the language's column, and a
+    // text typed there or imported from the list's file stays, is saved and
+    // reaches the panel.
+    void secondLanguageTextsThroughTheTextList()
+    {
+        QTemporaryDir home;
+        Editor editor(home);
+        MainWindow* w = editor.window.get();
+        Prompter::setDialogHandler([](QDialog& d) {
+            auto* m = qobject_cast<qMessageShow*>(&d);
+            if (m)
+                m->accept->click();
+            return d.result();
+        });
+        w->controlPalette().action(ItemIds::KindMessageShow)->trigger();
+        place(w, editor.scene(), QPointF(100, 100));
+        QVERIFY(only<QMessageShowAttr>(editor.scene()));
+        QVERIFY(setLanguages(w, { QStringLiteral("English"), QStringLiteral("Deutsch") }));
+
+        const QString csv = QDir(home.path()).filePath(QStringLiteral("texts.csv"));
+        Prompter::setSaveFileHandler(
+            [&csv](const QString&, const QString&, const QString&) { return csv; });
+        Prompter::setOpenFileHandler(
+            [&csv](const QString&, const QString&, const QString&) { return csv; });
+        QStringList told;
+        Prompter::setBoxHandler([&told](const PromptRequest& r) {
+            told << r.text;
+            return QMessageBox::Ok;
+        });
+        // What the list shows in the second language's column, row by row.
+        auto listed = [w](const std::function<void(TextViewer&)>& steps) {
+            QStringList texts;
+            Prompter::setDialogHandler([&](QDialog& d) {
+                auto* list = qobject_cast<TextViewer*>(&d);
+                if (!list || !UserInput::shown(list))
+                    return int(QDialog::Rejected);
+                QTableWidget* table = list->tableWidget;
+                if (table->columnCount() == 5 && table->horizontalHeaderItem(4))
+                    texts << table->horizontalHeaderItem(4)->text();
+                if (steps)
+                    steps(*list);
+                for (int r = 0; r < table->rowCount(); ++r)
+                    texts << (table->item(r, 4) ? table->item(r, 4)->text() : QStringLiteral("-"));
+                UserInput::click(list->buttonBox->button(QDialogButtonBox::Ok));
+                return list->result();
+            });
+            w->form().action_TextView->trigger();
+            Prompter::setDialogHandler(nullptr);
+            return texts;
+        };
+        QCOMPARE(listed([&csv](TextViewer& list) {
+            QVERIFY(UserInput::doubleClickCell(list.tableWidget, 0, 4));
+            UserInput::key(Qt::Key_A, Qt::ControlModifier);
+            UserInput::type(QStringLiteral("Zero"));
+            UserInput::key(Qt::Key_Return);
+            QCoreApplication::processEvents(); // the table takes the edit posted
+            UserInput::click(list.btn_Export);
+            QFile file(csv);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVector<TextListCsv::Line> lines;
+            QVERIFY(TextListCsv::read(file.readAll(), &lines));
+            file.close();
+            QCOMPARE(lines.size(), 2);
+            QCOMPARE(lines[0].texts, QStringList({ "0", "Zero" }));
+            lines[1].texts[1] = QStringLiteral("Eins");
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(TextListCsv::write({ "English", "Deutsch" }, lines));
+            file.close();
+            UserInput::click(list.btn_Import);
+        }),
+            QStringList({ "Deutsch", "Zero", "Eins" }));
+        QVERIFY2(told.contains(QStringLiteral("The text imported successfully")),
+            qPrintable(told.join('\n')));
+        QCOMPARE(listed({}), QStringList({ "Deutsch", "Zero", "Eins" }));
+
+        w->createsavedlg();
+        const QString path = projectFileIn(home.path());
+        w->closeProject();
+        w->createopenprodlg(path);
+        QCOMPARE(listed({}), QStringList({ "Deutsch", "Zero", "Eins" }));
+        Compile compile;
+        QVERIFY2(compile.run(w, path), qPrintable(compile.messages.join('\n')));
+        const QByteArray block = compile.file("Message.dat");
+        QCOMPARE(block.size(), 4 * QMessageShowAttr::kEntrySize);
+        QCOMPARE(block.mid(2 * 104 + 4, 5), QByteArray("Zero\0", 5));
+        QCOMPARE(block.mid(3 * 104 + 4, 5), QByteArray("Eins\0", 5));
     }
 
     // The pattern row belongs to the fill group of the messages page.
