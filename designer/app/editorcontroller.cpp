@@ -764,7 +764,10 @@ void EditorController::itemResize(
     // (-1, -1) follows a rubber-band selection: nothing was resized.
     if (!(oldSize.width() >= 0) || !(oldSize.height() >= 0))
         return;
-    m_undoStack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
+    // The record the scene took at the press puts the item back exactly.
+    const ItemRecord before
+        = scene && scene->m_pressRecord.item() == item ? scene->m_pressRecord : ItemRecord();
+    m_undoStack->push(new SizeCommand(scene, item, oldSize, oldTopLeft, before));
 }
 
 void EditorController::lineItemChanged(

@@ -36,6 +36,7 @@
 #include "editor/zuddrawtool.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
+#include "items/qarcbasicitem.h"
 #include "items/qarcitem.h"
 #include "items/qelipseitem.h"
 #include "items/qfoldlinebasicitem.h"
@@ -101,6 +102,7 @@ struct Walk
     QGraphicsItem* line = nullptr;
     QGraphicsItem* polygon = nullptr;
     QGraphicsItem* control = nullptr;
+    QGraphicsItem* arc = nullptr; // made by the rows that need one
     QString folder;
     int saves = 0;
     // Where the edited item lies among the screen's items, from the top.
@@ -575,6 +577,11 @@ QPointF polygonPoint(Walk& k)
 {
     return k.polygon->mapToScene(QPointF(0, 30));
 }
+// The arc's start handle.
+QPointF arcStart(Walk& k)
+{
+    return static_cast<QArcItem*>(k.arc)->handlePos(9, QRectF());
+}
 
 // The command classes of the designer's sources that are bases of others,
 // not made by any edit themselves.
@@ -791,6 +798,9 @@ QVector<Row> editRows()
                                      linePoint, QPointF(20, 30));
     newRow("polygon point drag") << "PolygonItemCommand" << none
                                  << drag(poly, polygonPoint, QPointF(10, 20));
+    newRow("arc angle drag") << "ArcAngleCommand" << Gesture([](Walk& k) {
+        k.arc = addShape(k.scene, new QArcBasicItem, QPointF(520, 260));
+    }) << drag([](Walk& k) { return QList<QGraphicsItem*> { k.arc }; }, arcStart, QPointF(-30, 10));
     // The commands of the menus.
     newRow("same width") << "AlignCommand" << none << onSelection(two, "onWidthSame");
     newRow("same height") << "AlignCommand" << none << onSelection(two, "onHeightSame");
