@@ -55,11 +55,25 @@ struct Drag
     }
 };
 
+// Beside the seeded drags, one fixed drag every kind gets: 113 x 58 of the
+// screen, dragged at 200 % (226 x 116 view pixels). A dialog that builds its
+// control at 100 x 100 and scales it back meets the factor 1.13, which a
+// double does not hold exactly (100 x 1.13 is 112.99999999999999).
+constexpr int kFixedDrag = kDragsPerKind;
+constexpr QSizeF kFixedSize(113, 58);
+
 // The `index`th drag of a kind: the same for the same seed, kind and index.
 // Odd view pixels at a zoom other than 100 % give fractional sizes; the
 // control stays inside a screen of 800 x 480.
 inline Drag drag(int code, int index)
 {
+    if (index == kFixedDrag) {
+        Drag fixed;
+        fixed.zoomSteps = 4;
+        fixed.at = QPoint(57, 43);
+        fixed.moved = (kFixedSize * fixed.zoomPercent() / 100.0).toSize();
+        return fixed;
+    }
     QRandomGenerator g(seed() ^ (quint32(code) * 2654435761u) ^ (quint32(index + 1) * 40503u));
     static const int kZoomSteps[] = { -1, 0, 1, 2, 3 };
     Drag d;
@@ -167,20 +181,20 @@ inline bool dragOut(MainWindow& w, const Drag& d, QPointF* pressedAt = nullptr)
     return true;
 }
 
-// The drags of this run: PW_DRAWN_INDEX names one of them (0, 1 or 2), so
-// that the three can run as separate tests; all three when it says "all";
-// the first when it is not set.
-// The drag PW_DRAWN_INDEX names (0, 1 or 2), or -1 when it names none.
+// The drags of this run: PW_DRAWN_INDEX names one of them (0, 1 or 2, or 3
+// for the fixed drag), so that they can run as separate tests; all of them
+// when it says "all"; the first when it is not set.
+// The drag PW_DRAWN_INDEX names, or -1 when it names none.
 inline int namedIndex()
 {
     bool ok = false;
     const int index = qEnvironmentVariable("PW_DRAWN_INDEX").toInt(&ok);
-    return ok && index >= 0 && index < kDragsPerKind ? index : -1;
+    return ok && index >= 0 && index <= kFixedDrag ? index : -1;
 }
 inline QList<int> dragIndexes()
 {
     if (qEnvironmentVariable("PW_DRAWN_INDEX") == QLatin1String("all"))
-        return { 0, 1, 2 };
+        return { 0, 1, 2, kFixedDrag };
     return { qMax(0, namedIndex()) };
 }
 
