@@ -139,9 +139,28 @@ inline bool doubleClick(MainWindow& w, const QPointF& screenPoint)
         return false;
     if (!view->viewport()->rect().contains(view->mapFromScene(screenPoint)))
         scrolledTo(view, screenPoint.toPoint());
-    const QPoint at = view->mapFromScene(screenPoint);
+    QPoint at = view->mapFromScene(screenPoint);
     if (!view->viewport()->rect().contains(at))
         return false;
+    // The hand aims at what it sees there: where the view's pixel misses a
+    // thin stroke the screen point lies on (a zoom puts a pixel's middle off
+    // it), the neighbouring pixel that shows the stroke.
+    if (ZudDrawScene* scene = w.currentScene()) {
+        auto topAt = [scene](const QPointF& p) {
+            QGraphicsItem* top = scene->itemAt(p, QTransform());
+            return top ? top->topLevelItem() : nullptr;
+        };
+        QGraphicsItem* wanted = topAt(screenPoint);
+        if (wanted && topAt(view->mapToScene(at)) != wanted) {
+            for (const QPoint& step : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1),
+                     QPoint(1, 1), QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1) }) {
+                if (topAt(view->mapToScene(at + step)) == wanted) {
+                    at += step;
+                    break;
+                }
+            }
+        }
+    }
     const QPoint inWindow = view->viewport()->mapTo(&w, at);
     QTest::mouseMove(w.windowHandle(), inWindow);
     QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, inWindow);
