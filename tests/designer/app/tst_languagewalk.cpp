@@ -834,8 +834,10 @@ const QMap<QString, QString>& membersWithoutStep()
         { "StaticLangText.sSpare", "no widget: kept as stored" },
         { "AlarmColumnTexts.fontSize", "one size for every language of the display, by design" },
         { "AlarmColumnTexts.fontName", "the page offers one font, the same in every language" },
-        { "AlarmColumnTexts.clearTimeText", "no widget: set through the text list" },
-        { "AlarmColumnTexts.clearDateText", "no widget: set through the text list" },
+        { "AlarmColumnTexts.clearTimeText",
+            "no widget, and no column shows it, in the designer or on the panel: kept as stored" },
+        { "AlarmColumnTexts.clearDateText",
+            "no widget, and no column shows it, in the designer or on the panel: kept as stored" },
         { "HisDataLanguageTitle.fontSize",
             "one size for every language of the display, by design" },
     };
@@ -933,12 +935,11 @@ QString compiledMessages(const QMap<QString, QByteArray>& files, QGraphicsItem* 
 
 // ---- the text list ---------------------------------------------------------
 
-// The kinds whose texts are of one language only, and why.
+// The kinds whose texts are of one language only, and why: none now; the
+// drop-down list's further languages go to the panel's file of list texts.
 const QMap<int, QString>& oneLanguageKinds()
 {
-    static const QMap<int, QString> kinds {
-        { ItemIds::KindDropDownList, "its record holds one display text per entry" },
-    };
+    static const QMap<int, QString> kinds {};
     return kinds;
 }
 
