@@ -2,6 +2,7 @@
 
 #include "base/uilanguage.h"
 #include "controls/common/macrosource.h"
+#include "controls/dropdown/dropdownvalues.h"
 #include "editor/editorhost.h"
 #include "items/groupcopy.h"
 #include "items/itemids.h"
@@ -171,6 +172,7 @@ ItemTextTable DropDownListItem::textTable() const
 {
     ItemTextTable table;
     table.sKindName = displayName();
+    table.maxBytes = DropDownValues::kMaxTextBytes;
     // A file may hold fewer entries than its count says.
     const int n = qMin(int(attr.nStatusCount), int(attr.entries.size()));
     int languages = projectLanguageCount();

@@ -4,6 +4,7 @@
 // members (each must have a row, checked against the record's stream) and
 // the registered kinds. Dialogs are driven through their windows.
 #include "../shared/richproject.h"
+#include "../shared/textlistinput.h"
 #include "../shared/userinput.h"
 #include "app/editorcontroller.h"
 #include "app/mainwindowparts.h"
@@ -988,35 +989,6 @@ QString walkText(int, int state, int language, const QString& prefix = QString()
     return QStringLiteral("%3%1s%2").arg(prefix).arg(state).arg(language + 1);
 }
 
-// Runs the text list through its window: `steps` with it shown, then its OK.
-// Answers the texts of the item's rows as the list shows them, row by row
-// and column by column ("-" where a row has no cell).
-QStringList throughTextList(
-    MainWindow& w, QGraphicsItem* item, const std::function<void(TextViewer&, QList<int>)>& steps)
-{
-    QStringList texts;
-    Prompter::setDialogHandler([&](QDialog& d) {
-        auto* list = qobject_cast<TextViewer*>(&d);
-        if (!list || !UserInput::shown(list))
-            return int(QDialog::Rejected);
-        QList<int> rows;
-        for (int r = 0; r < list->tableRows().size(); ++r)
-            if (list->tableRows().at(r).item == item)
-                rows << r;
-        if (steps)
-            steps(*list, rows);
-        for (int r : std::as_const(rows))
-            for (int c = 3; c < list->tableWidget->columnCount(); ++c)
-                texts << (list->tableWidget->item(r, c) ? list->tableWidget->item(r, c)->text()
-                                                        : QStringLiteral("-"));
-        UserInput::click(list->buttonBox->button(QDialogButtonBox::Ok));
-        return list->result();
-    });
-    w.form().action_TextView->trigger();
-    Prompter::setDialogHandler(nullptr);
-    return texts;
-}
-
 // The texts the walk gives the item's rows: `languages` of each, then "-".
 QStringList walkTexts(int code, int states, int languages, const QString& prefix = QString())
 {
@@ -1253,7 +1225,7 @@ private slots:
         const ItemTextTable table = control ? control->textTable() : ItemTextTable();
         if (table.states.isEmpty()) {
             // No texts: the list shows no row of it.
-            QCOMPARE(throughTextList(w, item, {}), QStringList());
+            QCOMPARE(TextListInput::through(w, item, {}), QStringList());
             return;
         }
         int states = 0;
@@ -1266,22 +1238,16 @@ private slots:
 
         // Typed into each cell.
         const QStringList typed = walkTexts(code, states, languages);
-        QCOMPARE(throughTextList(w, item,
+        QCOMPARE(TextListInput::through(w, item,
                      [&](TextViewer& list, const QList<int>& rows) {
                          QCOMPARE(rows.size(), states);
-                         for (int s = 0; s < states; ++s) {
-                             for (int l = 0; l < languages; ++l) {
-                                 QVERIFY(UserInput::doubleClickCell(
-                                     list.tableWidget, rows.at(s), 3 + l));
-                                 UserInput::key(Qt::Key_A, Qt::ControlModifier);
-                                 UserInput::type(walkText(code, s, l));
-                                 UserInput::key(Qt::Key_Return);
-                                 QCoreApplication::processEvents();
-                             }
-                         }
+                         for (int s = 0; s < states; ++s)
+                             for (int l = 0; l < languages; ++l)
+                                 QVERIFY(TextListInput::typeIntoCell(
+                                     list.tableWidget, rows.at(s), 3 + l, walkText(code, s, l)));
                      }),
             typed);
-        QCOMPARE(throughTextList(w, item, {}), typed);
+        QCOMPARE(TextListInput::through(w, item, {}), typed);
 
         // Imported from the list's own file, every language changed there.
         const QString csv = QDir(m_home->path()).filePath(QStringLiteral("texts.csv"));
@@ -1290,7 +1256,7 @@ private slots:
         Prompter::setOpenFileHandler(
             [&csv](const QString&, const QString&, const QString&) { return csv; });
         const QStringList imported = walkTexts(code, states, languages, QStringLiteral("i"));
-        QCOMPARE(throughTextList(w, item,
+        QCOMPARE(TextListInput::through(w, item,
                      [&](TextViewer& list, const QList<int>& rows) {
                          UserInput::click(list.btn_Export);
                          QFile file(csv);
@@ -1331,7 +1297,7 @@ private slots:
         const QImage shown = picture(item);
         control->setLanguage(selected);
         QVERIFY2(picture(item) == shown, "the control shows another language than the selector");
-        QCOMPARE(throughTextList(w, item, {}), imported);
+        QCOMPARE(TextListInput::through(w, item, {}), imported);
 
         // Each language's texts in the compiled files, unless drawn.
         QStringList messages;
