@@ -247,7 +247,7 @@ private slots:
     {
         using F = PanelText::Field;
         const QList<F> elsewhere { F::SwitchScreenName, F::FunctionText, F::QrCodeText,
-            F::DropDownItem, F::ScreenName };
+            F::DropDownItem, F::ScreenName, F::FunctionKeyText, F::UploadPassword };
         int reached = 0;
         for (const Written& t : std::as_const(m_written)) {
             for (const QByteArray& bytes : std::as_const(m_files))
