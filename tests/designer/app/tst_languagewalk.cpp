@@ -3,6 +3,7 @@
 // language. Rows come from the system's own lists: the per-language records'
 // members (each must have a row, checked against the record's stream) and
 // the registered kinds. Dialogs are driven through their windows.
+#include "../shared/dialoginput.h"
 #include "../shared/richproject.h"
 #include "../shared/textlistinput.h"
 #include "../shared/userinput.h"
@@ -189,41 +190,8 @@ QStringList drawnTexts(QGraphicsItem* item)
     return texts;
 }
 
-// A dialog shown and closed with its own OK by a click, as a user does.
-int pressOk(QDialog& d)
-{
-    if (!UserInput::shown(&d))
-        return int(QDialog::Rejected);
-    if (auto* preview = qobject_cast<ControlPreviewDialog*>(&d); preview && preview->accept) {
-        UserInput::click(preview->accept);
-    } else if (auto* box = d.findChild<QDialogButtonBox*>();
-               box && box->button(QDialogButtonBox::Ok)) {
-        UserInput::click(box->button(QDialogButtonBox::Ok));
-    } else {
-        d.accept();
-    }
-    if (d.isVisible())
-        d.reject();
-    return d.result();
-}
-
-// The tab of `tabs` that holds `page` (or one of its ancestors), clicked.
-bool showPage(QWidget* page)
-{
-    for (QWidget* p = page; p; p = p->parentWidget()) {
-        auto* stack = p->parentWidget();
-        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (!tabs)
-            continue;
-        const int index = tabs->indexOf(p);
-        if (index < 0)
-            continue;
-        QTabBar* bar = tabs->tabBar();
-        UserInput::click(bar, bar->tabRect(index).center());
-        return tabs->currentIndex() == index;
-    }
-    return page && page->isVisible();
-}
+using DialogInput::pressOk;
+using DialogInput::showPage;
 
 // ---- the per-language records and their members ---------------------------
 
@@ -560,13 +528,7 @@ StaticTextDlg* staticPage(QDialog& d)
     return s ? s->appearancePage() : nullptr;
 }
 
-// Types `text` over what a text box holds.
-void retype(QWidget* box, const QString& text)
-{
-    UserInput::click(box);
-    UserInput::key(Qt::Key_A, Qt::ControlModifier);
-    UserInput::type(text);
-}
+using DialogInput::retype;
 
 // A colour button clicked with the colour the dialog then takes.
 QString pickColour(QPushButton* button, const QColor& c)
