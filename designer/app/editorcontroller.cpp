@@ -135,13 +135,47 @@ QSizeF replacementSize(const QGraphicsItem* old, QGraphicsItem* copy, const QRec
     return r.size();
 }
 
-QByteArray storedBytes(QGraphicsItem* item)
+QByteArray storedBytes(QGraphicsItem* item, bool rounded = false)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     ProjectStream::prepare(out);
+    if (rounded)
+        out.setFloatingPointPrecision(QDataStream::SinglePrecision);
     ItemStream::writeItem(out, item);
     return bytes;
+}
+
+// Brings a dialog's result to the size the replacement of `old` takes, and
+// to its top-left where the kind keeps the old one's.
+void fitToOld(const QGraphicsItem* old, QGraphicsItem* copy, const QRectF& r)
+{
+    const QSizeF size = replacementSize(old, copy, r);
+    if (size.isValid()) {
+        CommandSupport::setItemWidth(copy, size.width());
+        CommandSupport::setItemHeight(copy, size.height());
+    }
+    if (keepsOldTopLeft(old))
+        copy->setPos(r.topLeft() - copy->boundingRect().topLeft());
+}
+
+// Whether two items store alike, `b` also with its origin moved onto `a`'s
+// and its children the other way (the same control at the same place).
+bool storeAlike(QGraphicsItem* a, QGraphicsItem* b, bool rounded)
+{
+    if (storedBytes(a, rounded) == storedBytes(b, rounded))
+        return true;
+    QGraphicsItem* moved = nullptr;
+    copyItem(moved, b);
+    const std::unique_ptr<QGraphicsItem> rebased(moved);
+    if (!rebased)
+        return false;
+    const QPointF shift = rebased->pos() - a->pos();
+    rebased->setPos(a->pos());
+    for (QGraphicsItem* child : rebased->childItems())
+        child->setPos(child->pos() + shift);
+    rebased->setZValue(b->zValue());
+    return storedBytes(a, rounded) == storedBytes(rebased.get(), rounded);
 }
 
 // Whether a dialog handed back the control it was opened on, unchanged: a
@@ -175,21 +209,27 @@ bool unchangedBy(QGraphicsItem* old, QGraphicsItem* result)
         CommandSupport::setItemHeight(baseline.get(), wanted.height());
     baseline->setPos(baseline->pos() + wanted.topLeft() - baseline->sceneBoundingRect().topLeft());
     baseline->setZValue(result->zValue());
-    if (storedBytes(baseline.get()) == storedBytes(result))
-        return true;
     // The dialog may hand back its copy at another origin, its children
     // moved the other way: the same control at the same place.
-    QGraphicsItem* moved = nullptr;
-    copyItem(moved, result);
-    const std::unique_ptr<QGraphicsItem> rebased(moved);
-    if (!rebased)
+    if (storeAlike(baseline.get(), result, false))
+        return true;
+    // A dialog that brought its copy to its preview's size, or built it anew
+    // there, hands back what the replacement brings to the control's size
+    // again: scaled there and back, the control differs from itself by the
+    // rounding of the two scalings alone, in the last digits of its places
+    // and sizes. Such a result, fitted to the control as its replacement
+    // would be, stores as the control does at single precision.
+    QGraphicsItem* fitted = nullptr;
+    copyItem(fitted, result);
+    const std::unique_ptr<QGraphicsItem> replacement(fitted);
+    QGraphicsItem* kept = nullptr;
+    copyItem(kept, old);
+    const std::unique_ptr<QGraphicsItem> control(kept);
+    if (!replacement || !control)
         return false;
-    const QPointF shift = rebased->pos() - baseline->pos();
-    rebased->setPos(baseline->pos());
-    for (QGraphicsItem* child : rebased->childItems())
-        child->setPos(child->pos() + shift);
-    rebased->setZValue(result->zValue());
-    return storedBytes(baseline.get()) == storedBytes(rebased.get());
+    fitToOld(old, replacement.get(), r);
+    control->setZValue(result->zValue());
+    return storeAlike(control.get(), replacement.get(), true);
 }
 
 // Whether a shape's dialog left its copy as the shape is stored.
@@ -647,19 +687,12 @@ void EditorController::replaceEditedItem(QGraphicsItem* old, QGraphicsItem* resu
         return;
 
     showLanguage(copy, shell().selectedLanguage());
-    const QSizeF size = replacementSize(old, copy, r);
-    if (size.isValid()) {
-        CommandSupport::setItemWidth(copy, size.width());
-        CommandSupport::setItemHeight(copy, size.height());
-    }
     copy->setFlag(QGraphicsItem::ItemIsMovable, old->flags() & QGraphicsItem::ItemIsMovable);
     // The old item stays in the scene until the step takes it out, so that
     // its replacement takes its place in the stacking order.
     copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
-
-    if (keepsOldTopLeft(old)) {
-        copy->setPos(r.topLeft() - copy->boundingRect().topLeft());
-    } else if (ItemIds::roleOf(copy) == ItemIds::RoleFixedSize) {
+    fitToOld(old, copy, r);
+    if (!keepsOldTopLeft(old) && ItemIds::roleOf(copy) == ItemIds::RoleFixedSize) {
         if (ZudDrawItemBase* base = ZudDrawScene::drawBase(copy))
             base->m_resizable = false;
     }
@@ -731,7 +764,10 @@ void EditorController::itemResize(
     // (-1, -1) follows a rubber-band selection: nothing was resized.
     if (!(oldSize.width() >= 0) || !(oldSize.height() >= 0))
         return;
-    m_undoStack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
+    // The record the scene took at the press puts the item back exactly.
+    const ItemRecord before
+        = scene && scene->m_pressRecord.item() == item ? scene->m_pressRecord : ItemRecord();
+    m_undoStack->push(new SizeCommand(scene, item, oldSize, oldTopLeft, before));
 }
 
 void EditorController::lineItemChanged(

@@ -221,6 +221,9 @@ private:
     void buildToolMenus();
     // Empties and disables the fields that show the selected control.
     void clearSelectionFields();
+    // The fields and the actions that need one selected item follow the
+    // selection of that scene (the one shown).
+    void followSelection(ZudDrawScene* scene);
     // Brings the interface into one language and checks its menu item.
     void setInterfaceLanguage(bool english);
     void updateTitleForCurrentScene();

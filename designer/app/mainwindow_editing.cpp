@@ -318,13 +318,23 @@ bool lockedShown(ZudDrawScene* scene, QGraphicsItem* item)
     return true;
 }
 
+// Whether the field asks for a change of the item: typed into, or holding
+// another value than it shows for the item. A field that only loses the
+// focus ends its editing too, and must then change nothing.
+bool fieldChanged(QLineEdit* edit, QGraphicsItem* item, int field)
+{
+    const bool typed = edit->isModified();
+    edit->setModified(false);
+    return typed || edit->text() != ZudDrawScene::geometryTexts(item).value(field);
+}
+
 // x (horizontal) or y of the one selected item from its field.
-void moveFromField(MainWindow* w, const QLineEdit* edit, bool horizontal)
+void moveFromField(MainWindow* w, QLineEdit* edit, bool horizontal)
 {
     const double typed = fieldValue(edit);
     ZudDrawScene* scene = w->currentScene();
     QGraphicsItem* item = soleSelected(scene);
-    if (!item || lockedShown(scene, item))
+    if (!item || !fieldChanged(edit, item, horizontal ? 0 : 1) || lockedShown(scene, item))
         return;
     const QPointF old = item->pos();
     const QRectF s = scene->sceneRect();
@@ -354,15 +364,16 @@ void moveFromField(MainWindow* w, const QLineEdit* edit, bool horizontal)
 }
 
 // Width (horizontal) or height of the one selected item from its field.
-void resizeFromField(MainWindow* w, const QLineEdit* edit, bool horizontal)
+void resizeFromField(MainWindow* w, QLineEdit* edit, bool horizontal)
 {
     const double typed = fieldValue(edit);
     ZudDrawScene* scene = w->currentScene();
     QGraphicsItem* item = soleSelected(scene);
-    if (!item || lockedShown(scene, item))
+    if (!item || !fieldChanged(edit, item, horizontal ? 2 : 3) || lockedShown(scene, item))
         return;
     const QSizeF oldSize = item->boundingRect().size();
     const QPointF oldTopLeft = item->sceneBoundingRect().topLeft();
+    const ItemRecord before = ItemRecord::of(item);
     const QRectF s = scene->sceneRect();
     const QRectF r = item->sceneBoundingRect();
     double v = horizontal ? qMin(typed, s.width() - r.left()) : qMin(typed, s.height() - r.top());
@@ -374,7 +385,7 @@ void resizeFromField(MainWindow* w, const QLineEdit* edit, bool horizontal)
         CommandSupport::setItemHeight(item, v);
     scene->updateSelectionHandles(true);
     if (!CommandSupport::sameSize(item->boundingRect().size(), oldSize))
-        w->editor().undoStack()->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
+        w->editor().undoStack()->push(new SizeCommand(scene, item, oldSize, oldTopLeft, before));
 }
 
 } // namespace
@@ -401,8 +412,13 @@ void MainWindow::changeItem_h()
 
 void MainWindow::OnSingleClickItem()
 {
+    followSelection(currentScene());
+}
+
+void MainWindow::followSelection(ZudDrawScene* scene)
+{
     m_parts.bSelectionFieldsIdle = 0;
-    QGraphicsItem* item = soleSelected(currentScene());
+    QGraphicsItem* item = soleSelected(scene);
     const QList<QLineEdit*> fields = { m_parts.xEdit, m_parts.yEdit, m_parts.wEdit, m_parts.hEdit };
     if (item) {
         ui->action_copym->setEnabled(true);

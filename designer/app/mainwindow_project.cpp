@@ -236,8 +236,6 @@ void MainWindow::createprodlg()
 {
     if (compiling(this))
         return;
-    if (m_parts.screenTabs)
-        m_parts.screenTabs->clear();
     ProjectCommandState& st = state(*this);
     if (!m_session->isOpen()) {
         newProjectData();
@@ -258,6 +256,9 @@ void MainWindow::createprodlg()
             }
         }
         closeLoaded(this);
+        // Only now: a Cancel to the question above leaves the tabs as well.
+        if (m_parts.screenTabs)
+            m_parts.screenTabs->clear();
         st.bOpenedFile = false;
         m_messages->clearMessage();
         newProjectData();
@@ -311,8 +312,8 @@ void MainWindow::createopenprodlg()
 {
     if (compiling(this))
         return;
-    if (m_parts.screenTabs)
-        m_parts.screenTabs->clear();
+    // The tabs stay until a project is read: an Open cancelled or refused
+    // leaves the project as it was.
     createopenprodlg(QString());
 }
 
@@ -622,7 +623,14 @@ void MainWindow::closeProject()
         m_parts.mainView->setScene(nullptr);
         m_parts.mainView->deleteLater();
         m_parts.mainView = nullptr;
+        // No screen, no row of tabs; the next view shows it again.
+        m_parts.screenTabs->hide();
     }
+    // The next project starts at the natural size, in the view made for it
+    // or in the one kept: the zoom steps go on from what the view shows.
+    m_parts.zoomPercent = 100;
+    if (m_parts.mainView)
+        m_parts.mainView->applyZoom(m_parts.zoomPercent);
     if (QAction* tool = findChild<QAction*>(QStringLiteral("action_tool")))
         tool->setChecked(false);
     m_messages->clearMessage();

@@ -11,7 +11,6 @@ void MainWindow::showNewScene(ZudDrawScene* scene)
     showSceneInView(scene);
     if (m_parts.mainView) {
         m_parts.mainView->setDragMode(QGraphicsView::RubberBandDrag);
-        m_parts.mainView->setMouseTracking(true);
         m_parts.mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     applySceneGrid();

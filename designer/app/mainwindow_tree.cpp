@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -284,6 +285,11 @@ void MainWindow::rebuildScreenList()
     }
     m_parts.screenCombo->blockSignals(false);
     m_parts.screenTabs->blockSignals(false);
+    // The row is as high as its tabs, whatever the font: lower, it would
+    // cut the names off; higher, it would show the empty pages.
+    const int row = m_parts.screenTabs->tabBar()->sizeHint().height();
+    if (m_parts.screenTabs->count() > 0 && row > m_parts.screenTabs->maximumHeight())
+        m_parts.screenTabs->setMaximumHeight(row);
     m_editor->setCurrentSceneIndex(qBound(0, keep, qMax(0, int(m_session->scenes().size()) - 1)));
     ZudDrawScene* current = sceneAt(m_editor->currentSceneIndex());
     int entry = current

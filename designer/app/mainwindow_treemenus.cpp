@@ -356,7 +356,6 @@ void MainWindow::tree_modifylogoscreen()
         showSceneInView(logo);
         if (m_parts.mainView) {
             m_parts.mainView->setDragMode(QGraphicsView::RubberBandDrag);
-            m_parts.mainView->setMouseTracking(true);
             m_parts.mainView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         }
     } else {

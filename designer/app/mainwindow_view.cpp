@@ -10,13 +10,17 @@
 namespace {
 
 // Sets the draw mode unless a polygon, fold line or curve is under way, and
-// sends the next mouse and key events to the scene.
+// sends the next mouse and key events to the scene: the view's window
+// becomes active and the view takes the keyboard focus, so that Escape
+// reaches the tool even before the first click on the canvas.
 void chooseTool(MainWindow* w, int mode)
 {
     if (!ZudDrawTool::s_drawing)
         ZudDrawTool::s_drawMode = mode;
-    if (w->parts().mainView)
+    if (w->parts().mainView) {
         w->parts().mainView->activateWindow();
+        w->parts().mainView->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 } // namespace

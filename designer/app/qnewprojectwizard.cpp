@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -57,16 +58,16 @@ QNewProjectWizard::QNewProjectWizard(QWidget* parent)
     const QPixmap start(pictures + START_PICTURE);
     if (!start.isNull())
         ui->label_4->setPixmap(start);
+    // The first series brings its sizes, and its first size the models.
     ui->HMISeries->addItems(provider->seriesList());
-    ui->comboBox_size->addItems(provider->sizeList());
 
     const PanelModel preset = provider->modelMap().value(sCurType);
-    const int size
-        = ui->comboBox_size->findText(preset.sizeText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ui->comboBox_size->setCurrentIndex(qMax(0, size));
     const int series
         = ui->HMISeries->findText(preset.seriesText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     ui->HMISeries->setCurrentIndex(qMax(0, series));
+    const int size
+        = ui->comboBox_size->findText(preset.sizeText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ui->comboBox_size->setCurrentIndex(qMax(0, size));
     const int model = ui->HMImodel->findText(sCurType, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ui->HMImodel->setCurrentIndex(qMax(0, model));
     qDebug() << "QNewProjectWizard" << sCurType;
@@ -129,6 +130,16 @@ void QNewProjectWizard::on_comboBox_size_currentTextChanged(const QString& size)
 
 void QNewProjectWizard::on_HMISeries_currentTextChanged(const QString& series)
 {
+    // Only the sizes the series has models of; the size chosen stays when
+    // the series has it too.
+    const QString kept = ui->comboBox_size->currentText();
+    const QStringList sizes = sizesOf(series);
+    {
+        const QSignalBlocker quiet(ui->comboBox_size);
+        ui->comboBox_size->clear();
+        ui->comboBox_size->addItems(sizes);
+        ui->comboBox_size->setCurrentIndex(qMax(0, int(sizes.indexOf(kept))));
+    }
     rebuildModels(series, ui->comboBox_size->currentText());
 }
 
@@ -149,13 +160,9 @@ QStringList QNewProjectWizard::sizesOf(const QString& series)
 void QNewProjectWizard::on_HMImodel_currentTextChanged(const QString& name)
 {
     const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();
-    if (!models.contains(name)) {
-        // No model of the series has that size: no other model's figures show.
-        for (QLabel* figure : { ui->modelsize, ui->resolution, ui->color, ui->usermemory,
-                 ui->usermemory_2, ui->powersupply, ui->com1, ui->usb })
-            figure->clear();
+    // The model list emptied for a rebuild: the figures keep the last model's.
+    if (!models.contains(name))
         return;
-    }
     const PanelModel m = models.value(name);
     ui->modelsize->setText(m.sizeText());
     ui->resolution->setText(m.pixelsText());

@@ -25,7 +25,7 @@ public:
     void SetModelSettings();
 
     // The catalogue's sizes, in catalogue order, that `series` has models of
-    // (the system parameters dialog offers these).
+    // (the page offers these).
     static QStringList sizesOf(const QString& series);
 
     // Test hook: answers the folder chooser instead of a person.

@@ -6,6 +6,7 @@
 #include "base/uilanguage.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -128,6 +130,11 @@ public:
     State validate(QString& input, int& pos) const override
     {
         const State state = m_inner ? m_inner->validate(input, pos) : Acceptable;
+        // A spin box takes "1,5" for 15 (a group separator): its number is
+        // a sign and digits only.
+        if (const QSpinBox* spin = m_field ? spinOf(m_field) : nullptr; spin && state != Invalid
+            && !spinNumberShape(spin, input) && input != spin->specialValueText())
+            return Invalid;
         if (state != Invalid || !m_field)
             return state;
         if (const QSpinBox* spin = spinOf(m_field))
@@ -334,6 +341,20 @@ bool FieldLimits::isPastLimit(const QWidget* field, const QString& text)
         && (value < r.low || value > r.high);
 }
 
+bool FieldLimits::isNoNumber(const QWidget* field, const QString& text)
+{
+    const FieldRange r = rangeOf(field);
+    if (spinOf(field) || !r.known)
+        return false;
+    const QString number = text.trimmed();
+    bool ok = false;
+    if (r.base == 10)
+        QLocale::c().toDouble(number, &ok);
+    else
+        number.toLongLong(&ok, r.base);
+    return !ok;
+}
+
 QString FieldLimits::refusalText(const QWidget* field, const QString& typed)
 {
     const FieldRange r = rangeOf(field);
@@ -345,10 +366,15 @@ QString FieldLimits::refusalText(const QWidget* field, const QString& typed)
     bool ok = false;
     const double value = r.base == 10 ? QLocale::c().toDouble(number, &ok)
                                       : double(number.toLongLong(&ok, r.base));
+    static const QRegularExpression digit(QStringLiteral("[0-9A-Fa-f]"));
     QString text;
-    if (number.isEmpty() || number == QLatin1String("-") || number == QLatin1String("+"))
+    if (!number.contains(digit))
         text = pick("The number must be from %1 to %2.", "数值必须在%1到%2之间。")
                    .arg(r.text(r.low), r.text(r.high));
+    else if (!ok)
+        text = pick("%1 is not a number: the number must be from %2 to %3.",
+            "%1不是数值，数值必须在%2到%3之间。")
+                   .arg(number, r.text(r.low), r.text(r.high));
     else if (ok && r.low <= value && value <= r.high && decimals > r.decimals)
         text = pick("%1 has more decimal places than the field takes: at most %2.",
             "%1的小数位数超过该项可取的%2位。")
@@ -403,6 +429,17 @@ FieldLimits::Field* FieldLimits::guard(QLineEdit* edit)
             }
         });
     }
+    // The dialogs read a number as C writes it, whatever the system's
+    // language: a point for the decimals and no group separators ("1,5" is
+    // no number, where Qt's validators would take it for 15 and a dialog
+    // read 0).
+    QLocale numbers = QLocale::c();
+    numbers.setNumberOptions(QLocale::RejectGroupSeparator | QLocale::OmitGroupSeparator);
+    if (qobject_cast<QIntValidator*>(current) || qobject_cast<QDoubleValidator*>(current))
+        current->setLocale(numbers);
+    // Nor does a number complete itself to an entry of its list ("1" to "10").
+    if (qobject_cast<QComboBox*>(outer))
+        edit->setCompleter(nullptr);
     // A dialog that gives the field another validator has it kept as well.
     delete f->keeper;
     f->original = current;
@@ -422,7 +459,7 @@ void FieldLimits::guardAll()
 bool FieldLimits::isPast(const Field& f) const
 {
     return f.outer && f.edit && f.hasTyped && f.edit->text() == f.typed
-        && isPastLimit(f.outer, f.typed);
+        && (isPastLimit(f.outer, f.typed) || isNoNumber(f.outer, f.typed));
 }
 
 FieldLimits::Field* FieldLimits::pastField()
@@ -435,13 +472,20 @@ FieldLimits::Field* FieldLimits::pastField()
 }
 
 // A press that cannot leave the dialog with the typed number: Cancel and
-// Help of a button box, and widgets that take no click (labels, frames).
+// Help, of a button box or plain buttons of the dialog's own, and widgets
+// that take no click (labels, frames).
 bool FieldLimits::mayPass(QWidget* target) const
 {
     for (QWidget* w = target; w && w != m_dialog; w = w->parentWidget()) {
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             const auto* box = qobject_cast<const QDialogButtonBox*>(button->parentWidget());
-            const auto role = box ? box->buttonRole(button) : QDialogButtonBox::InvalidRole;
+            if (!box) {
+                // A plain button by what it says, in either language.
+                static const QStringList leaving { QStringLiteral("Cancel"), QStringLiteral("取消"),
+                    QStringLiteral("Help"), QStringLiteral("帮助") };
+                return leaving.contains(QString(button->text()).remove(QLatin1Char('&')).trimmed());
+            }
+            const auto role = box->buttonRole(button);
             return role == QDialogButtonBox::RejectRole || role == QDialogButtonBox::HelpRole;
         }
         if (qobject_cast<QTabBar*>(w) || (w->focusPolicy() & Qt::ClickFocus))
@@ -510,8 +554,16 @@ bool FieldLimits::eventFilter(QObject* watched, QEvent* event)
             refuseLater(*f);
         return true;
     }
-    if (type == QEvent::KeyPress)
+    if (type == QEvent::KeyPress) {
         guard(editOf(w));
+        // Esc in a table's cell puts the cell back: what was typed there is
+        // gone, and the editor closing is no leaving with it.
+        Field* f = fieldOf(w);
+        if (f && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && f->edit
+            && f->edit->parentWidget()
+            && qobject_cast<QAbstractItemView*>(f->edit->parentWidget()->parentWidget()))
+            f->hasTyped = false;
+    }
     if (m_refusing)
         return false;
     Field* f = pastField();

@@ -27,7 +27,11 @@ struct FieldRange
 // it stays in the field as typed (never cut to the digits that fit, never
 // put back to the value before), and leaving the field with it, or
 // confirming the dialog, is refused with the field's limits said; the
-// field then has the focus again. The fields are the dialog's spin boxes
+// field then has the focus again. So is a line edit the user emptied or
+// left with no number in it. The field's number is written as C writes it
+// (no group separators), and a number is not completed to an entry of a
+// list. Cancel and Help (of a button box, or a plain button saying so), Esc
+// and the window's close leave as ever. The fields are the dialog's spin boxes
 // and its line edits with a number validator (QIntValidator,
 // QDoubleValidator and DoubleValidator); only what the user typed counts,
 // a value the dialog shows from a record is left to the dialog.
@@ -50,6 +54,9 @@ public:
     // `text` is a number the field cannot take as typed: past its limits
     // (or, in a spin box, no number at all).
     static bool isPastLimit(const QWidget* field, const QString& text);
+    // `text` in a line edit is no number of the field's form at all (empty,
+    // a sign alone, "1,5"), which the dialog would read as 0.
+    static bool isNoNumber(const QWidget* field, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -56,6 +56,9 @@ void ControlPreviewDialog::buildFrame(const Frame& frame)
     accept->setText(text("OK", "确定"));
     cancel->setText(text("Cancel", "取消"));
     help->setText(text("Help", "帮助"));
+    // Return in a field is OK with what was typed: without a default the
+    // dialog would take the first button after the focused one, its Cancel.
+    accept->setDefault(true);
     connect(accept, &QPushButton::clicked, this, [this] {
         FormTools::commitOpenEditors(this);
         acceptForm();

@@ -8,6 +8,10 @@ myGraphicsView::myGraphicsView(QWidget* parent)
 {
     setDragMode(QGraphicsView::RubberBandDrag);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Mouse events reach the scene through the viewport: only a viewport
+    // that tracks the mouse passes on moves with no button held, which the
+    // polygon, fold line and curve tools draw their rubber edge from.
+    viewport()->setMouseTracking(true);
 }
 
 void myGraphicsView::showEvent(QShowEvent* event)

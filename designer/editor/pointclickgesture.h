@@ -83,7 +83,8 @@ public:
     // The shape stays as drawn; the last point gets its handle.
     void cancel(ZudDrawScene* scene) override
     {
-        if (m_item && !workIsStale() && m_item->m_handles.size() < m_points.size()) {
+        if (m_item && !workIsStale() && !withdrawPointShape(m_item, m_points)
+            && m_item->m_handles.size() < m_points.size()) {
             // The rubber point becomes the last vertex.
             addPointHandle(m_workScene, m_item, m_points.last());
         }
@@ -141,6 +142,7 @@ private:
     }
     void finish()
     {
+        withdrawPointShape(m_item, m_points);
         forgetShape();
         s_drawMode = kSelectMode;
         s_drawing = 0;

@@ -5,8 +5,8 @@
 
 #include <QGraphicsItem>
 
-SizeCommand::SizeCommand(
-    ZudDrawScene* scene, QGraphicsItem* item, const QSizeF& oldSize, const QPointF& oldTopLeft)
+SizeCommand::SizeCommand(ZudDrawScene* scene, QGraphicsItem* item, const QSizeF& oldSize,
+    const QPointF& oldTopLeft, const ItemRecord& before)
     : m_item(item)
     , m_oldSize(oldSize)
     , m_oldTopLeft(oldTopLeft)
@@ -16,11 +16,15 @@ SizeCommand::SizeCommand(
         m_newSize = item->boundingRect().size();
         m_newTopLeft = item->sceneBoundingRect().topLeft();
     }
+    if (item && before.item() == item) {
+        m_before = before;
+        m_after = ItemRecord::of(item);
+    }
 }
 
-void SizeCommand::apply(const QSizeF& size, const QPointF& topLeft)
+void SizeCommand::apply(const QSizeF& size, const QPointF& topLeft, const ItemRecord& record)
 {
-    if (m_item)
+    if (m_item && !(record.isValid() && record.restore()))
         CommandSupport::applyGeometry(m_item, size, topLeft);
     CommandSupport::present(m_scene, true, true);
 }
@@ -29,12 +33,12 @@ void SizeCommand::redo()
 {
     if (m_scene.gone())
         return;
-    apply(m_newSize, m_newTopLeft);
+    apply(m_newSize, m_newTopLeft, m_after);
 }
 
 void SizeCommand::undo()
 {
     if (m_scene.gone())
         return;
-    apply(m_oldSize, m_oldTopLeft);
+    apply(m_oldSize, m_oldTopLeft, m_before);
 }

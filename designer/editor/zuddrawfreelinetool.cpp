@@ -75,6 +75,8 @@ void ZudDrawFreeLineTool::mouseReleaseEvent(ZudDrawScene* scene, QGraphicsSceneM
 
 void ZudDrawFreeLineTool::cancel(ZudDrawScene* scene)
 {
+    if (!workIsStale())
+        withdrawPointShape(m_item, m_points);
     m_item = nullptr;
     m_points.clear();
     m_sampleCount = 0;
@@ -99,6 +101,7 @@ QFreeLineBasicItem* ZudDrawFreeLineTool::startFreeLine(const QPointF& first, Zud
 
 void ZudDrawFreeLineTool::finish()
 {
+    withdrawPointShape(m_item, m_points);
     m_item = nullptr;
     m_points.clear();
     m_sampleCount = 0;

@@ -111,6 +111,8 @@ void ZudDrawLineCircleTool::cancel(ZudDrawScene* scene)
     const bool live = !workIsStale();
     removeRubberLine();
     m_path.reset();
+    if (live && withdrawPointShape(m_item, m_points))
+        m_item = nullptr;
     if (m_item && live) {
         m_item->setFlag(QGraphicsItem::ItemIsSelectable, true);
         m_item->setFlag(QGraphicsItem::ItemIsMovable, true);
@@ -140,6 +142,8 @@ QLineCircleBasicItem* ZudDrawLineCircleTool::startCurve(const QPointF& first, Zu
 void ZudDrawLineCircleTool::finish(ZudDrawScene* scene)
 {
     s_drawMode = kSelectMode;
+    if (withdrawPointShape(m_item, m_points))
+        m_item = nullptr;
     if (m_item) {
         m_item->setFlag(QGraphicsItem::ItemIsSelectable, true);
         m_item->setFlag(QGraphicsItem::ItemIsMovable, true);

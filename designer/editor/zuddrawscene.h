@@ -2,6 +2,7 @@
 
 #include "base/msgtype.h"
 #include "editor/dividerrecord.h"
+#include "editor/itemrecord.h"
 #include "editor/screenscript.h"
 #include "project/panelmodelinfo.h"
 
@@ -76,6 +77,9 @@ public:
     // ---- editing state ------------------------------------------------------
     QVector<qreal> m_pressOffsets;
     bool m_mousePressed = false;
+    // The last press of another button than the left one ended a shape
+    // being clicked together; its release opens no menu.
+    bool m_pressEndedShape = false;
     QGraphicsItem* m_referenceItem = nullptr;
     QGraphicsItem* m_pressItem = nullptr;
     QPointF m_pressItemTopLeft;
@@ -86,6 +90,13 @@ public:
     QPolygonF m_pressPolygon;
     QPolygonF m_releasePolygon;
     QSizeF m_pressSize { -1, -1 };
+    // Start and span of an arc pressed first, for the angle handles' undo step.
+    QPointF m_pressArcAngles;
+    // The item pressed first as its record held it at the press, so that
+    // the undo of a resize puts it back exactly.
+    ItemRecord m_pressRecord;
+    // The press took a handle square.
+    bool m_pressOnHandle = false;
     QList<QGraphicsItem*> m_pressSelection;
     QList<QGraphicsItem*> m_dragPreviewItems; // owned
     QList<QPointF> m_pressPositions;
@@ -237,6 +248,9 @@ public:
     // fields from the selection; nothing while nothing is selected.
     void showSelectionInfo();
     void showItemGeometry(QGraphicsItem* item);
+    // What the left, top, width and height fields show for the item; a
+    // shape of its own size shows that size rather than its outline's.
+    static QStringList geometryTexts(QGraphicsItem* item);
     // Shows the item in those fields even while the scene is not active
     // (the window need not have come back active after the last dialog):
     // a double click names the item whose dialog opens.

@@ -3,11 +3,13 @@
 #include "editor/zuddrawscene.h"
 
 #include "base/uilanguage.h"
+#include "editor/arcanglecommand.h"
 #include "editor/editorhost.h"
 #include "editor/mygraphicsview.h"
 #include "editor/zuddrawselecttool.h"
 #include "editor/zuddrawtool.h"
 #include "items/itemids.h"
+#include "items/qarcitem.h"
 #include "items/qlineitem.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <cmath>
 
 QGraphicsItem* ZudDrawScene::s_selectionFrame = nullptr;
@@ -276,8 +279,14 @@ void ZudDrawScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
 
     ZudDrawTool* tool = ZudDrawTool::findTool(ZudDrawTool::s_drawMode);
+    const bool wasDrawing = ZudDrawTool::s_drawing != 0;
+    m_pressEndedShape = false;
     if (tool) {
         tool->mousePressEvent(this, event);
+        // The right click that ends a polygon, fold line or curve is that
+        // shape's last point, not a request for the menu.
+        m_pressEndedShape
+            = event->button() != Qt::LeftButton && wasDrawing && ZudDrawTool::s_drawing == 0;
         auto* select = dynamic_cast<ZudDrawSelectTool*>(tool);
         if (ZudDrawTool::s_drawMode == ZudDrawTool::kSelectMode && select
             && select->m_mode != ZudDrawSelectTool::kPressHandle
@@ -354,6 +363,7 @@ void ZudDrawScene::takePressSnapshot(QGraphicsSceneMouseEvent* event)
     m_pressItem = itemAt(p, firstViewTransform(this));
     if (m_pressItem && m_pressItem == s_selectionFrame)
         m_pressItem = nullptr;
+    m_pressOnHandle = m_pressItem && m_pressItem->type() == ItemIds::TackerType;
     m_pressSelection = orderedSelectedItems();
     if (m_pressItem)
         m_pressSelection.append(m_pressItem);
@@ -362,6 +372,11 @@ void ZudDrawScene::takePressSnapshot(QGraphicsSceneMouseEvent* event)
     QGraphicsItem* first = m_pressSelection.first();
     m_pressSize = first->boundingRect().size();
     m_pressItemTopLeft = first->sceneBoundingRect().topLeft();
+    if (const auto* arc = dynamic_cast<const QArcItem*>(first))
+        m_pressArcAngles = QPointF(arc->startAngle(), arc->spanAngle());
+    // Only a handle drags one item's size.
+    m_pressRecord
+        = m_pressOnHandle && m_pressSelection.size() == 2 ? ItemRecord::of(first) : ItemRecord();
     m_pressPositions.clear();
     if (m_pressSelection.size() == 2)
         recordShape(first, m_pressPath, m_pressPolygon);
@@ -568,11 +583,16 @@ void ZudDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         const auto list = views();
         if (p.x() <= r.width() && p.y() <= r.height() && !list.isEmpty()
             && isMainView(list.first())) {
-            if (QGraphicsItem* item = itemAt(p, firstViewTransform(this)))
-                item->topLevelItem()->setSelected(true);
-            const QString start = bEnglishUi ? QStringLiteral("Start") : QStringLiteral("起始画面");
-            if (m_name != start)
-                showContextMenu();
+            const bool endedShape = m_pressEndedShape;
+            m_pressEndedShape = false;
+            if (!endedShape) {
+                if (QGraphicsItem* item = itemAt(p, firstViewTransform(this)))
+                    item->topLevelItem()->setSelected(true);
+                const QString start
+                    = bEnglishUi ? QStringLiteral("Start") : QStringLiteral("起始画面");
+                if (m_name != start)
+                    showContextMenu();
+            }
             endGesture();
             return;
         }
@@ -711,10 +731,28 @@ void ZudDrawScene::commitRelease(QGraphicsSceneMouseEvent* event)
         } else if (!m_pressPolygon.isEmpty() && !m_releasePolygon.isEmpty()
             && !samePolygon(m_pressPolygon, m_releasePolygon)) {
             emit polygonDrag(this, first, m_pressPolygon, m_releasePolygon);
+        } else if (auto* arc = dynamic_cast<QArcItem*>(first); arc
+                   && !samePoint(QPointF(arc->startAngle(), arc->spanAngle()), m_pressArcAngles)) {
+            // The angle handles change no size: the drag is its own undo step.
+            if (editorHost() && editorHost()->undoStack())
+                editorHost()->undoStack()->push(
+                    new ArcAngleCommand(this, arc, m_pressArcAngles.x(), m_pressArcAngles.y()));
         } else if (!equalSize(first->boundingRect().size(), m_pressSize)) {
+            emit itemResize(this, first, m_pressSize, m_pressItemTopLeft);
+        } else if (m_pressOnHandle
+            && (!samePositions(m_releasePositions, m_pressPositions)
+                || !samePoint(first->sceneBoundingRect().topLeft(), m_pressItemTopLeft))) {
+            // A handle dragged without a new size (a control of a fixed
+            // height, which builds its children anew) still resizes: its
+            // step puts the item back exactly, where a move would leave the
+            // new children behind.
             emit itemResize(this, first, m_pressSize, m_pressItemTopLeft);
         } else if (!samePositions(m_releasePositions, m_pressPositions)) {
             emit itemsMoved(this, m_pressSelection, m_pressPositions);
+        } else if (m_pressOnHandle && m_pressRecord.item() == first) {
+            // A handle that changed nothing one sees may still have had the
+            // children made anew: the item is as it was, records included.
+            m_pressRecord.restore();
         }
     }
     m_pressPositions.clear();
@@ -725,6 +763,7 @@ void ZudDrawScene::commitRelease(QGraphicsSceneMouseEvent* event)
     m_releasePath = QPainterPath();
     m_pressPolygon = QPolygonF();
     m_releasePolygon = QPolygonF();
+    m_pressRecord = ItemRecord();
 }
 
 void ZudDrawScene::showContextMenu()

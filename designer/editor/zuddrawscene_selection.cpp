@@ -116,13 +116,24 @@ void showKind(const EditorHost::SelectionFields& f, QGraphicsItem* item)
         f.kindLabel->setText(label);
 }
 
-// The item's place and size in the fields; a shape of its own size shows
-// that size rather than its outline's.
+// The item's place and size in the fields.
 void writeGeometry(const EditorHost::SelectionFields& f, QGraphicsItem* item)
 {
+    const QStringList texts = ZudDrawScene::geometryTexts(item);
+    QLineEdit* const fields[4] = { f.x, f.y, f.width, f.height };
+    for (int i = 0; i < 4; ++i) {
+        fields[i]->setText(texts.value(i));
+        fields[i]->setCursorPosition(0);
+    }
+}
+
+} // namespace
+
+QStringList ZudDrawScene::geometryTexts(QGraphicsItem* item)
+{
     const QRectF r = item->sceneBoundingRect();
-    f.x->setText(r.left() < 0 ? QStringLiteral("0.0") : oneDecimal(r.left()));
-    f.y->setText(r.top() < 0 ? QStringLiteral("0.0") : oneDecimal(r.top()));
+    QString x = r.left() < 0 ? QStringLiteral("0.0") : oneDecimal(r.left());
+    QString y = r.top() < 0 ? QStringLiteral("0.0") : oneDecimal(r.top());
     double width = r.width(), height = r.height();
     switch (item->type()) {
     case ItemIds::RectType:
@@ -149,20 +160,15 @@ void writeGeometry(const EditorHost::SelectionFields& f, QGraphicsItem* item)
         if (auto* arc = dynamic_cast<QArcItem*>(item)) {
             width = arc->width();
             height = arc->height();
-            f.x->setText(oneDecimal(r.left()));
-            f.y->setText(oneDecimal(r.top()));
+            x = oneDecimal(r.left());
+            y = oneDecimal(r.top());
         }
         break;
     default:
         break;
     }
-    f.width->setText(oneDecimal(width));
-    f.height->setText(oneDecimal(height));
-    for (QLineEdit* edit : { f.x, f.y, f.width, f.height })
-        edit->setCursorPosition(0);
+    return { x, y, oneDecimal(width), oneDecimal(height) };
 }
-
-} // namespace
 
 void ZudDrawScene::showSelectionInfo()
 {

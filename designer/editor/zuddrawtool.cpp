@@ -9,6 +9,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QPolygonF>
 #include <QUndoStack>
 #include <QtGlobal>
 #include <algorithm>
@@ -232,4 +233,32 @@ void ZudDrawTool::pushAddCommand(ZudDrawScene* scene, QGraphicsItem* item)
     if (!editorHost() || !editorHost()->undoStack())
         return;
     editorHost()->undoStack()->push(new addItemToScence(scene, item, true));
+}
+
+bool ZudDrawTool::withdrawPointShape(QGraphicsItem* shape, const QPolygonF& points)
+{
+    if (!shape || points.isEmpty())
+        return false;
+    for (const QPointF& p : points) {
+        if (!samePoint(p, points.first()))
+            return false;
+    }
+    // The shape's command is the last one pushed: nothing else is pushed
+    // while a shape is being drawn.
+    QUndoStack* stack = editorHost() ? editorHost()->undoStack() : nullptr;
+    const int index = stack ? stack->index() : 0;
+    const auto* add
+        = index > 0 ? dynamic_cast<const addItemToScence*>(stack->command(index - 1)) : nullptr;
+    if (!add || add->m_item != shape) {
+        qWarning("ZudDrawTool: the shape of one point has no command on top of the stack");
+        return false;
+    }
+    // The command takes the shape out of the scene; marked obsolete, the
+    // stack's undo then drops it without undoing it again, and the command's
+    // end deletes the shape.
+    auto* command = const_cast<addItemToScence*>(add);
+    command->undo();
+    command->setObsolete(true);
+    stack->undo();
+    return true;
 }

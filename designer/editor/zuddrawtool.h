@@ -8,6 +8,7 @@
 
 class QGraphicsItem;
 class QGraphicsSceneMouseEvent;
+class QPolygonF;
 class ZudDrawItemBase;
 class ZudDrawScene;
 
@@ -103,6 +104,10 @@ protected:
         bool selectableAndMovable = true);
     // One command that adds the shape, pushed with the already-added flag set.
     static void pushAddCommand(ZudDrawScene* scene, QGraphicsItem* item);
+    // A point shape that ends on the one point it started at has no size:
+    // its registration is taken back, so that neither the screen nor the
+    // undo history keeps it (the shape is deleted). True when it was.
+    static bool withdrawPointShape(QGraphicsItem* shape, const QPolygonF& points);
     // A point handle at a scene point, in the scene and in the shape's handles.
     static void addPointHandle(ZudDrawScene* scene, ZudDrawItemBase* base, const QPointF& point);
     static void setViewCursor(ZudDrawScene* scene, Qt::CursorShape shape);

@@ -264,16 +264,21 @@ void ChartItem::setPointerVisible(int state)
     }
 }
 
-// The arc form's ring hides in state 0, where the panel draws the value arc
-// itself. The ring is hidden rather than the whole item: the compile shows
-// a control before it takes its picture.
+// In state 0 the panel draws the value arc itself, in the ring's colour: the
+// arc form's ring hides there, and the full ring stays as a faint track, or
+// the arc drawn over it would not show. The ring is hidden rather than the
+// whole item: the compile shows a control before it takes its picture.
 void ChartItem::setDonutState(int state)
 {
-    if (donutAttr.bFullRing)
-        return;
-    for (QGraphicsItem* child : childItems())
-        if (child->data(ItemIds::NameKey).toString().contains(QLatin1String("mDonut")))
+    constexpr qreal kTrackOpacity = 1.0 / 3;
+    for (QGraphicsItem* child : childItems()) {
+        if (!child->data(ItemIds::NameKey).toString().contains(QLatin1String("mDonut")))
+            continue;
+        if (donutAttr.bFullRing)
+            child->setOpacity(state == 0 ? kTrackOpacity : 1.0);
+        else
             child->setVisible(state != 0);
+    }
 }
 
 QList<AddrInfo*> ChartItem::keptAddresses()

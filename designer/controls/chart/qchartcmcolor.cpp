@@ -24,6 +24,9 @@ static const FormText ui("QChartCmColor");
 
 namespace {
 
+// The fill pattern of a new bar: solid.
+constexpr int kNewBarPattern = 1;
+
 // Direction list index <-> stored direction code.
 constexpr int kDirectionCodes[4] = { 5, 6, 3, 4 };
 
@@ -85,9 +88,7 @@ QChartCmColor::QChartCmColor(QWidget* parent)
     MainView->setScene(m_scene);
     connect(m_patterncmbox, &QComboBox::currentIndexChanged, this, &QChartCmColor::patternChanged);
     FillPatterns::fillCombo(m_patterncmbox, bEnglishUi);
-    // A new bar starts unfilled; the shared list selects a fill of its own.
-    m_patterncmbox->setCurrentIndex(0);
-    patternChanged(0);
+    patternChanged(m_patterncmbox->currentIndex());
     connect(direct_Combobox, &QComboBox::currentIndexChanged, this, [this] {
         if (m_loaded)
             reDrawBar();
@@ -175,6 +176,9 @@ void QChartCmColor::loadItem(ChartItem* item)
         if (direction >= 0)
             direct_Combobox->setCurrentIndex(direction);
     } else {
+        // A new bar is filled solid, as the shared list selects: pattern 0
+        // fills nothing, and the bar would show no value at all.
+        m_patterncmbox->setCurrentIndex(kNewBarPattern);
         ColourSwatch::show(m_backgroudcolorbtn, QColor(255, 255, 0));
         ColourSwatch::show(m_shapecolorbtn, QColor(0, 0, 0));
         ColourSwatch::show(m_showcolorbtn, QColor(255, 0, 0));

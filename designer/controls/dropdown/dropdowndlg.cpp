@@ -11,6 +11,7 @@
 #include "editor/controldialogrunner.h"
 #include "editor/editorhost.h"
 #include "editor/formtools.h"
+#include "items/itemcopy.h"
 #include "items/securitywidget.h"
 
 #include <QComboBox>
@@ -218,6 +219,11 @@ void DropDownListDlg::buildListPage()
 void DropDownListDlg::loadItem(const DropDownListItem* item)
 {
     if (item) {
+        QGraphicsItem* copy = nullptr;
+        copyItem(copy, const_cast<DropDownListItem*>(item));
+        m_edited.reset(dynamic_cast<DropDownListItem*>(copy));
+        if (!m_edited)
+            delete copy;
         m_attr = item->attr;
         if (m_attr.styles.isEmpty())
             m_attr.styles = { DropDownStyle() };
@@ -322,14 +328,31 @@ void DropDownListDlg::acceptForm()
     }
     if (!m_security->save())
         return;
-    auto result = std::make_unique<DropDownListItem>();
+    // An edited list keeps its own children, at its size: rebuilt at the
+    // size of a new one and brought back, they would not come back as they
+    // were (the arrow's pen does not scale with it).
+    std::unique_ptr<DropDownListItem> result;
+    if (m_edited) {
+        QGraphicsItem* copy = nullptr;
+        copyItem(copy, m_edited.get());
+        result.reset(dynamic_cast<DropDownListItem*>(copy));
+        if (!result)
+            delete copy;
+    }
+    const bool keepsChildren = result != nullptr;
+    const qint16 shownDirection = keepsChildren ? result->attr.nDirection : 0;
+    if (!result)
+        result = std::make_unique<DropDownListItem>();
     result->setSecurityProperty(m_security->record());
     result->attr = m_attr;
     result->attr.nStatusCount = spinBox->value();
     result->attr.nDataType = type;
     result->attr.bUseMacro = macro_groupBox->isChecked();
     result->attr.sMacroName = m_macros.chosen();
-    result->buildShape();
+    if (keepsChildren)
+        result->restyleShape(shownDirection);
+    else
+        result->buildShape();
     m_result = std::move(result);
     QDialog::accept();
 }

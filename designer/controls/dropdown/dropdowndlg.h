@@ -62,6 +62,9 @@ private:
     MacroPicker m_macros;
     bool m_loaded = false;
     std::unique_ptr<DropDownListItem> m_result;
+    // A copy of the list the dialog was opened on: OK keeps its children, at
+    // the size and place they have, and restyles them.
+    std::unique_ptr<DropDownListItem> m_edited;
 };
 
 bool runDropDownDialog(QGraphicsItem* item, QGraphicsItem** result);

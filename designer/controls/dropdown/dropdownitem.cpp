@@ -241,3 +241,25 @@ void DropDownListItem::buildShape()
     mark->setName(QStringLiteral("mLine"));
     add(mark);
 }
+
+void DropDownListItem::restyleShape(qint16 shownDirection)
+{
+    for (QGraphicsItem* child : childItems()) {
+        const QString name = child->data(ItemIds::NameKey).toString();
+        if (auto* frame = dynamic_cast<QRectItem*>(child);
+            frame && name == QLatin1String("mFrameRect")) {
+            frame->setBackColor(attr.colorBack);
+        } else if (auto* mark = dynamic_cast<QFoldLineItem*>(child);
+                   mark && name == QLatin1String("mLine") && shownDirection != attr.nDirection) {
+            // Turned over within its own height, as the other direction
+            // draws it.
+            QPainterPath arrow = mark->path();
+            const QRectF band = arrow.controlPointRect();
+            for (int i = 0; i < arrow.elementCount(); ++i) {
+                const QPainterPath::Element e = arrow.elementAt(i);
+                arrow.setElementPositionAt(i, e.x, band.top() + band.bottom() - e.y);
+            }
+            mark->setPath(arrow);
+        }
+    }
+}

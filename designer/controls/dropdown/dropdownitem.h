@@ -96,6 +96,10 @@ public:
     QByteArray languageBlock(int recordNumber, const ControlCompileInput& in) const;
     // The frame, button and arrow the list is drawn with, at 108 x 18.
     void buildShape();
+    // The look of changed settings on the children the list has, at their
+    // size and place: the frame's colour, and the arrow turned over when the
+    // direction is no longer `shownDirection`.
+    void restyleShape(qint16 shownDirection);
 
     DropDownListAttr attr;
 };

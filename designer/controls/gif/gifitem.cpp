@@ -93,8 +93,12 @@ void QStaticPictureItem::setStateAndLanguage(int frame, int)
     const QImage image = QImage::fromData(bytes);
     if (image.isNull())
         return;
-    auto* made = new QPixmapItem(
-        QPixmap::fromImage(image), QSize(int(target.width()), int(target.height())));
+    auto* made = new QPixmapItem(QPixmap::fromImage(image), QPixmapItem::roundedSize(target));
+    // The frame's pixels are whole, rounded as the placed picture's are; the
+    // place and size the display keeps are the old frame's, fractions and
+    // all, or each frame shown would cut the display to whole pixels.
+    if (old->type() == ItemIds::PixmapType)
+        made->m_rcPicture = static_cast<QPixmapItem*>(old)->m_rcPicture;
     made->setPictureName(pictureName);
     made->setFlag(ItemIsSelectable, false);
     made->setPos(target.topLeft());

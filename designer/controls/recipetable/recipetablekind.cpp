@@ -80,7 +80,6 @@ ControlKind recipeTableKind()
     kind.palette.actionIcon = ":/standardtool/images/picture/blue24_ico/Recipe view.svg";
     kind.palette.text = { "Recipe Data Display", "配方数据显示器" };
     kind.palette.toolTip = { "Recipe Data Display", "配方数据显示器" };
-    kind.palette.checkable = true;
     kind.palette.menuOrder = 140;
     kind.palette.toolBarOrder = 210;
     return kind;

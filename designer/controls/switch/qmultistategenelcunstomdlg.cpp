@@ -50,6 +50,9 @@ QMultiStateGenelCunstomDlg::QMultiStateGenelCunstomDlg(QWidget* parent)
     ok->setText(ui("确定"));
     auto* cancel = place<QPushButton>(this, "pushButton_cancle", 170, 370, 91, 21);
     cancel->setText(ui("取消"));
+    // Return under the table is OK with the value typed; without a default
+    // the dialog would take its first button, Up, and move the state.
+    ok->setDefault(true);
     QMetaObject::connectSlotsByName(this);
     setFixedSize(size());
     QPalette p = palette();

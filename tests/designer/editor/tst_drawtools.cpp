@@ -847,17 +847,14 @@ void TestDrawTools::curveSinglePress()
     ZudDrawTool::s_drawMode = Curve;
     m_mouse.click({ 50, 60 });
     m_mouse.press({ 50, 60 }, Qt::RightButton);
-    const QList<QGraphicsItem*> drawn = shapes(m_scene);
-    QCOMPARE(drawn.size(), 1);
-    QCOMPARE(drawn.first()->type(), int(QLineCircleBasicItem::Type));
-    // No segment yet (a path item keeps no lone start point); the press
-    // point has its handle.
-    QVERIFY(static_cast<QGraphicsPathItem*>(drawn.first())->path().isEmpty());
-    const auto handles = ZudDrawScene::drawBase(drawn.first())->m_handles;
-    QCOMPARE(handles.size(), 1);
-    QCOMPARE(handles.first()->rect(), ZudDrawTackerRect::squareAt({ 50, 60 }));
-    QVERIFY(drawn.first()->isSelected());
-    QCOMPARE(commands(), 1);
+    // A curve of one point has no size: neither the screen nor the undo
+    // history keeps it, and no handle is left behind.
+    QVERIFY(shapes(m_scene).isEmpty());
+    QCOMPARE(handleCount(m_scene), 0);
+    QCOMPARE(commands(), 0);
+    QVERIFY(!m_window->editor().undoStack()->canRedo());
+    QCOMPARE(ZudDrawTool::s_drawMode, 0);
+    QCOMPARE(ZudDrawTool::s_drawing, 0);
 }
 
 void TestDrawTools::curveEscape()
@@ -896,7 +893,9 @@ void TestDrawTools::cancelDrawingKeepsTheShape_data()
     QTest::newRow("polygon") << int(Polygon) << 1;
     QTest::newRow("fold line") << int(FoldLine) << 1;
     QTest::newRow("free line") << int(FreeLine) << 1;
-    QTest::newRow("curve") << int(Curve) << 1;
+    // Moves with the button held add no point to a curve: of its one point
+    // nothing is kept. Escape keeps a curve of more (curveEscape).
+    QTest::newRow("curve") << int(Curve) << 0;
 }
 
 void TestDrawTools::cancelDrawingKeepsTheShape()
@@ -943,7 +942,9 @@ void TestDrawTools::cancelDrawingAfterTheSceneWent()
     // And the tool works again on a live scene.
     ZudDrawTool::s_drawMode = kind;
     m_mouse.press({ 100, 100 });
-    m_mouse.move({ 150, 150 });
+    // The free line records every fourth move.
+    for (int i = kind == FreeLine ? 4 : 1; i > 0; --i)
+        m_mouse.move({ 150, 150 });
     if (kind == Rect || kind == FreeLine) {
         m_mouse.release({ 150, 150 });
     } else {

@@ -5,6 +5,7 @@
 // project after the edit, and nothing else moves.
 #include "../controls/carried/everykind_fixture.h"
 #include "../controls/shared/libraryhost_fixture.h"
+#include "../shared/handdrawn.h"
 #include "../shared/sceneshapes.h"
 #include "commands_fixture.h"
 #include "interact_fixture.h"
@@ -35,6 +36,7 @@
 #include "editor/zuddrawtool.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
+#include "items/qarcbasicitem.h"
 #include "items/qarcitem.h"
 #include "items/qelipseitem.h"
 #include "items/qfoldlinebasicitem.h"
@@ -100,6 +102,7 @@ struct Walk
     QGraphicsItem* line = nullptr;
     QGraphicsItem* polygon = nullptr;
     QGraphicsItem* control = nullptr;
+    QGraphicsItem* arc = nullptr; // made by the rows that need one
     QString folder;
     int saves = 0;
     // Where the edited item lies among the screen's items, from the top.
@@ -574,6 +577,11 @@ QPointF polygonPoint(Walk& k)
 {
     return k.polygon->mapToScene(QPointF(0, 30));
 }
+// The arc's start handle.
+QPointF arcStart(Walk& k)
+{
+    return static_cast<QArcItem*>(k.arc)->handlePos(9, QRectF());
+}
 
 // The command classes of the designer's sources that are bases of others,
 // not made by any edit themselves.
@@ -646,6 +654,10 @@ private slots:
     void shapeOfEveryTool();
     void dialogEditOfEveryKind_data();
     void dialogEditOfEveryKind();
+    void placementAtDrawnSizes_data();
+    void placementAtDrawnSizes();
+    void dialogEditAtDrawnSizes_data();
+    void dialogEditAtDrawnSizes();
     void dividerDragOfEveryKind_data();
     void dividerDragOfEveryKind();
     void projectEdits_data();
@@ -656,6 +668,9 @@ private slots:
 private:
     // Runs the gesture and checks one undo step and its bytes both ways.
     void walk(const Gesture& prepare, const Gesture& gesture);
+    // The dialog edit of a kind's item placed by `hand`, or by the walk's
+    // own drag when there is none.
+    void dialogEdit(int code, bool reopened, const HandDrawn::Drag* hand);
 
     QTemporaryDir* m_home = nullptr;
     Walk k;
@@ -783,6 +798,9 @@ QVector<Row> editRows()
                                      linePoint, QPointF(20, 30));
     newRow("polygon point drag") << "PolygonItemCommand" << none
                                  << drag(poly, polygonPoint, QPointF(10, 20));
+    newRow("arc angle drag") << "ArcAngleCommand" << Gesture([](Walk& k) {
+        k.arc = addShape(k.scene, new QArcBasicItem, QPointF(520, 260));
+    }) << drag([](Walk& k) { return QList<QGraphicsItem*> { k.arc }; }, arcStart, QPointF(-30, 10));
     // The commands of the menus.
     newRow("same width") << "AlignCommand" << none << onSelection(two, "onWidthSame");
     newRow("same height") << "AlignCommand" << none << onSelection(two, "onHeightSame");
@@ -1076,16 +1094,30 @@ void TestUndoWalk::dialogEditOfEveryKind()
         QFAIL(qPrintable(QStringLiteral("no field change for this kind's dialog; it offers: ")
             + offered.join(QStringLiteral(", "))));
     }
+    dialogEdit(code, reopened, nullptr);
+}
+
+void TestUndoWalk::dialogEdit(int code, bool reopened, const HandDrawn::Drag* hand)
+{
     const FieldChange change = fieldChanges().value(code);
     walk(
-        [code, reopened](Walk& k) {
+        [code, reopened, hand](Walk& k) {
             QGraphicsItem* item = nullptr;
+            const QList<QGraphicsItem*> before = k.scene->topLevelItems();
             if (code <= 0xffff) {
                 std::unique_ptr<QGraphicsItem> made(newControl(code));
                 QVERIFY2(made, "its dialog makes no control");
                 k.w->editor().setPendingItem(made.get());
-                Driver(k.scene).drag(QPointF(560, 120), QPointF(680, 200));
+                if (hand)
+                    QVERIFY2(HandDrawn::dragOut(*k.w, *hand), "the drag left the view");
+                else
+                    Driver(k.scene).drag(QPointF(560, 120), QPointF(680, 200));
                 item = k.scene->selectedItems().value(0);
+            } else if (const HandDrawn::Tool* tool = hand ? HandDrawn::toolFor(code) : nullptr) {
+                QVERIFY2(HandDrawn::drawWithTool(*k.w, *tool, *hand), "the drag left the view");
+                for (QGraphicsItem* top : k.scene->topLevelItems())
+                    if (!before.contains(top) && !item && top->type() == code)
+                        item = top;
             } else if (const int mode = toolOf(code)) {
                 item = drawShape(k.scene, mode);
             } else if (QGraphicsItem* old = oldShape(code)) {
@@ -1125,6 +1157,74 @@ void TestUndoWalk::dialogEditOfEveryKind()
             QCOMPARE(selected.size(), 1);
             QCOMPARE(k.scene->topLevelItems().indexOf(selected.first()), k.stackIndex);
         });
+}
+
+// The placements and dialog edits again at the sizes and places a hand
+// gives (tests/designer/shared/handdrawn.h): each kind dragged out through
+// the window after a zoom, odd and fractional, three drags a kind from a
+// printed seed (PW_DRAWN_INDEX picks one of them for a run); a shape drawn
+// with its tool the same way. The kinds nothing makes any more come only
+// as their older file holds them, at its size: the walks above take them.
+void TestUndoWalk::placementAtDrawnSizes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("drag");
+    for (int index : HandDrawn::dragIndexes()) {
+        for (int code : ControlKinds::codes()) {
+            const ControlKind* kind = ControlKinds::find(code);
+            if (!kind
+                || !(code <= 0xffff ? bool(kind->propertyDialog) : bool(HandDrawn::toolFor(code))))
+                continue;
+            QTest::addRow("%d %s, %s", code, kind->englishName ? kind->englishName : "",
+                qPrintable(HandDrawn::drag(code, index).text()))
+                << code << index;
+        }
+    }
+}
+
+void TestUndoWalk::placementAtDrawnSizes()
+{
+    QFETCH(int, code);
+    QFETCH(int, drag);
+    const HandDrawn::Drag hand = HandDrawn::drag(code, drag);
+    walk([](Walk& k) { k.select({ k.a }); },
+        [code, hand](Walk& k) {
+            if (const HandDrawn::Tool* tool = HandDrawn::toolFor(code)) {
+                QVERIFY2(HandDrawn::drawWithTool(*k.w, *tool, hand), "the drag left the view");
+                QCOMPARE(ZudDrawTool::s_drawing, 0);
+                return;
+            }
+            std::unique_ptr<QGraphicsItem> made(newControl(code));
+            QVERIFY2(made, "its dialog, answered as a new user does, makes no control");
+            k.w->editor().setPendingItem(made.get());
+            QCOMPARE(ZudDrawTool::s_drawMode, int(ZudDrawTool::kPlaceMode));
+            QVERIFY2(HandDrawn::dragOut(*k.w, hand), "the drag left the view");
+        });
+}
+
+void TestUndoWalk::dialogEditAtDrawnSizes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("drag");
+    for (int index : HandDrawn::dragIndexes()) {
+        for (int code : ControlKinds::codes()) {
+            const ControlKind* kind = ControlKinds::find(code);
+            if (!kind || !kind->propertyDialog || (code > 0xffff && !HandDrawn::toolFor(code)))
+                continue;
+            QTest::addRow("%d %s, %s", code, kind->englishName ? kind->englishName : "",
+                qPrintable(HandDrawn::drag(code, index).text()))
+                << code << index;
+        }
+    }
+}
+
+void TestUndoWalk::dialogEditAtDrawnSizes()
+{
+    QFETCH(int, code);
+    QFETCH(int, drag);
+    QVERIFY2(fieldChanges().contains(code), "no field change for this kind's dialog");
+    const HandDrawn::Drag hand = HandDrawn::drag(code, drag);
+    dialogEdit(code, false, &hand);
 }
 
 void TestUndoWalk::dividerDragOfEveryKind_data()

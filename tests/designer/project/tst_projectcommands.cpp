@@ -866,7 +866,7 @@ void TestProjectCommands::projectPageDirection()
     QNewProjectWizard::setFolderChooser({});
     QCOMPARE(page.form()->newpro_label_pos->text(), QString("/data/hmi/"));
     page.form()->HMISeries->setCurrentText("PW Pro");
-    QCOMPARE(page.form()->comboBox_size->findText("3.5 inch"), 0); // every size, every series
+    QCOMPARE(page.form()->comboBox_size->findText("3.5 inch"), -1); // only the series' sizes
     QCOMPARE(page.form()->HMImodel->currentText(), QString("PW-070H"));
     QCOMPARE(s->sModelText, QString("PW-070H"));
     // Another model while "Vertical" is chosen: its sizes unswapped, the direction kept.
@@ -885,10 +885,9 @@ void TestProjectCommands::sizeListFollowsSeries_data()
     QTest::newRow("Pro") << "PW Pro" << QStringList { "7.0 inch", "10.1 inch" };
 }
 
-// The project page offers every size of the catalogue with every series. A
-// pair that some model has lists exactly those models; a pair without one
-// leaves the model list and the figures empty, while the project settings
-// keep the model handled last (Next refuses the pair).
+// The project page offers with each series only the sizes it has models
+// of, in the catalogue's order; each lists exactly the models of the series
+// and size, and the page and the settings show the model chosen.
 void TestProjectCommands::sizeListFollowsSeries()
 {
     QFETCH(QString, series);
@@ -898,23 +897,13 @@ void TestProjectCommands::sizeListFollowsSeries()
     QNewProjectWizard page;
     const Ui::QNewProjectWizard* f = page.form();
     f->HMISeries->setCurrentText(series);
-    const QStringList all = ZUDModelProvide::models()->sizeList();
     QStringList offered;
     for (int i = 0; i < f->comboBox_size->count(); ++i)
         offered << f->comboBox_size->itemText(i);
-    QCOMPARE(offered, all);
+    QCOMPARE(offered, sizes);
     const QMap<QString, PanelModel>& models = ZUDModelProvide::models()->modelMap();
-    for (const QString& size : all) {
-        const QString lastModel = w->session().settings()->sModelText;
+    for (const QString& size : sizes) {
         f->comboBox_size->setCurrentText(size);
-        if (!sizes.contains(size)) {
-            QCOMPARE(f->HMImodel->count(), 0);
-            for (const QLabel* figure : { f->modelsize, f->resolution, f->color, f->usermemory,
-                     f->usermemory_2, f->powersupply, f->com1, f->usb })
-                QVERIFY2(figure->text().isEmpty(), qPrintable(figure->objectName()));
-            QCOMPARE(w->session().settings()->sModelText, lastModel);
-            continue;
-        }
         QVERIFY2(f->HMImodel->count() > 0, qPrintable(size));
         for (int i = 0; i < f->HMImodel->count(); ++i) {
             const PanelModel m = models.value(f->HMImodel->itemText(i));
@@ -973,7 +962,8 @@ void TestProjectCommands::systemDialogSizesOfTheCatalogue()
 }
 
 // The remembered model's size, series and name are preselected; a series
-// change keeps the chosen size, and Next refuses a pair without a model.
+// change keeps the chosen size where the series has it, and otherwise takes
+// the series' first size and model: no pair without a model is offered.
 void TestProjectCommands::sizeKeptAcrossSeries()
 {
     std::unique_ptr<MainWindow> w(makeWindow());
@@ -987,17 +977,21 @@ void TestProjectCommands::sizeKeptAcrossSeries()
     QCOMPARE(f->comboBox_size->currentText(), QString("7.0 inch"));
     QCOMPARE(f->HMImodel->currentText(), QString("PW-070H"));
     f->HMISeries->setCurrentText("PW Lite"); // no 7 inch model
-    QCOMPARE(f->comboBox_size->currentText(), QString("7.0 inch"));
-    QCOMPARE(f->HMImodel->count(), 0);
-    QCOMPARE(f->resolution->text(), QString());
-    QCOMPARE(w->session().settings()->sModelText, QString("PW-070H"));
+    QCOMPARE(f->comboBox_size->findText("7.0 inch"), -1);
+    QCOMPARE(f->comboBox_size->currentText(), QString("3.5 inch"));
+    QVERIFY(f->HMImodel->count() > 0);
+    const PanelModel shown
+        = ZUDModelProvide::models()->modelMap().value(f->HMImodel->currentText());
+    QCOMPARE(shown.sizeText(), QString("3.5 inch"));
+    QCOMPARE(f->resolution->text(), shown.pixelsText());
+    QCOMPARE(w->session().settings()->sModelText, f->HMImodel->currentText());
 
+    // Next still refuses a page without a model (an empty catalogue).
     qNewProDlgEx dialog(w.get());
     const Ui::QNewProjectWizard* p = dialog.projectPage()->form();
     p->newprojectwizard_name->setText("NoModel");
     p->newpro_label_pos->setText(m_home->path() + "/");
-    p->HMISeries->setCurrentText("PW Lite");
-    p->comboBox_size->setCurrentText("7.0 inch");
+    p->HMImodel->clear();
     m_boxes.clear();
     dialog.form()->pushButton_Next->click();
     QCOMPARE(m_boxes.size(), 1);

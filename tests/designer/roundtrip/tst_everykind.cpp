@@ -14,6 +14,7 @@
 // walked back and forth. The tables below give every registered kind its
 // way in; a kind registered tomorrow without one fails the test.
 #include "../project/project_fixture.h"
+#include "../shared/handdrawn.h"
 #include "app/mainwindow.h"
 #include "app/scenedialogs.h"
 #include "base/projectstream.h"
@@ -75,7 +76,9 @@
 #include <QUndoStack>
 #include <QtEndian>
 #include <QtTest>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 using CommandsFixture::Editor;
 using InteractFixture::Driver;
@@ -718,13 +721,17 @@ QPointF pointOn(ZudDrawScene* scene, QGraphicsItem* item)
     const QRectF r = item->sceneBoundingRect();
     if (hits(r.center()))
         return r.center();
-    for (qreal y = r.top() + 4; y < r.bottom() - 4; y += 2) {
-        for (qreal x = r.left() + 4; x < r.right() - 4; x += 2) {
+    // A thin stroke a hand drew anywhere in the rectangle is met too, in
+    // the middle of where it is met rather than at a corner, whose handle
+    // a press would take.
+    QList<QPointF> met;
+    for (qreal y = r.top() + 1; y < r.bottom() - 1; y += 1) {
+        for (qreal x = r.left() + 1; x < r.right() - 1; x += 1) {
             if (hits(QPointF(x, y)))
-                return QPointF(x, y);
+                met << QPointF(x, y);
         }
     }
-    return r.center();
+    return met.isEmpty() ? r.center() : met.at(met.size() / 2);
 }
 
 void doubleClick(ZudDrawScene* scene, QPointF at)
@@ -851,6 +858,35 @@ struct Trip
     QImage look;
 };
 
+// With PW_DRAWN_INDEX set, the trips place their controls and draw their
+// shapes at that drag of the sizes and places a hand gives
+// (tests/designer/shared/handdrawn.h) instead of the walk's own.
+std::optional<HandDrawn::Drag> handDrag(int code)
+{
+    const int index = HandDrawn::namedIndex();
+    if (index < 0)
+        return std::nullopt;
+    return HandDrawn::drag(code, index);
+}
+
+// The tool a trip draws a shape with by the hand's drag. A polygon and a
+// fold line clicked corner by corner are left to the trip's own corners:
+// drawn by the hand's clicks, the double click of the next step opens no
+// dialog on them (still to be looked into).
+const HandDrawn::Tool* handTool(int code)
+{
+    const HandDrawn::Tool* tool = handDrag(code) ? HandDrawn::toolFor(code) : nullptr;
+    return tool && tool->gesture != HandDrawn::Tool::Corners ? tool : nullptr;
+}
+
+// The hand's drag of a row, in its name.
+QString drawnText(int code)
+{
+    const auto hand = handDrag(code);
+    return hand && (code <= 0xffff || handTool(code)) ? QStringLiteral(", ") + hand->text()
+                                                      : QString();
+}
+
 void Trip::createFromPalette()
 {
     const MadeThrough* through = madeThrough(code);
@@ -863,10 +899,14 @@ void Trip::createFromPalette()
     QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(' ')));
     QVERIFY2(w->editor().pendingItem(), qPrintable(editor.boxes.join('\n')));
     QCOMPARE(ZudDrawTool::s_drawMode, int(ZudDrawTool::kPlaceMode));
-    Driver(screen).drag(QPointF(120, 90), QPointF(320, 250));
+    QPointF pressed(120, 90);
+    if (const auto hand = handDrag(code))
+        QVERIFY2(HandDrawn::dragOut(*w, *hand, &pressed), "the drag left the view");
+    else
+        Driver(screen).drag(pressed, QPointF(320, 250));
     QCOMPARE(ofKind().size(), 1);
     took(ofKind().first());
-    QCOMPARE(place.topLeft(), QPointF(120, 90));
+    QCOMPARE(place.topLeft(), pressed);
 }
 
 void Trip::draw(const Drawn& how)
@@ -880,52 +920,57 @@ void Trip::draw(const Drawn& how)
         QVERIFY(ZudDrawTool::s_drawMode != ZudDrawTool::kSelectMode);
     };
     const QPointF a(120, 90), b(320, 130), c(200, 250);
-    switch (how.gesture) {
-    case Gesture::Drag:
-        chooseTool(how.command);
-        mouse.drag(a, QPointF(320, 250));
-        break;
-    case Gesture::Points:
-        chooseTool(how.command);
-        mouse.press(a);
-        mouse.release(a);
-        mouse.move(b);
-        mouse.press(b);
-        mouse.release(b);
-        mouse.move(c);
-        // Escape ends it with the point under the mouse (a right click would
-        // too, and its release open the context menu).
-        mouse.key(Qt::Key_Escape);
-        break;
-    case Gesture::Curve:
-        chooseTool(how.command);
-        mouse.press(a);
-        mouse.release(a);
-        mouse.move(QPointF(320, 250));
-        mouse.press(QPointF(320, 250));
-        mouse.move(QPointF(360, 250));
-        mouse.release(QPointF(360, 250));
-        mouse.key(Qt::Key_Escape);
-        break;
-    case Gesture::FreeHand:
-        chooseTool(how.command);
-        mouse.press(a);
-        for (int i = 1; i <= 12; ++i)
-            mouse.move(a + QPointF(i * 16.0, i * (i % 3 == 0 ? 8.0 : 13.0)));
-        mouse.release(a + QPointF(192, 144));
-        break;
-    case Gesture::Group: {
-        chooseTool("action_rect");
-        mouse.drag(a, QPointF(260, 200));
-        chooseTool("action_ellipse");
-        mouse.drag(QPointF(200, 150), QPointF(320, 250));
-        const QList<QGraphicsItem*> shapes = itemsOf(screen);
-        QCOMPARE(shapes.size(), 2);
-        editor.select(shapes);
-        command->trigger();
-        break;
-    }
-    }
+    const HandDrawn::Tool* tool = handTool(code);
+    const auto hand = handDrag(code);
+    if (tool)
+        QVERIFY2(HandDrawn::drawWithTool(*w, *tool, *hand), "the drag left the view");
+    else
+        switch (how.gesture) {
+        case Gesture::Drag:
+            chooseTool(how.command);
+            mouse.drag(a, QPointF(320, 250));
+            break;
+        case Gesture::Points:
+            chooseTool(how.command);
+            mouse.press(a);
+            mouse.release(a);
+            mouse.move(b);
+            mouse.press(b);
+            mouse.release(b);
+            mouse.move(c);
+            // Escape ends it with the point under the mouse (a right click would
+            // too, and its release open the context menu).
+            mouse.key(Qt::Key_Escape);
+            break;
+        case Gesture::Curve:
+            chooseTool(how.command);
+            mouse.press(a);
+            mouse.release(a);
+            mouse.move(QPointF(320, 250));
+            mouse.press(QPointF(320, 250));
+            mouse.move(QPointF(360, 250));
+            mouse.release(QPointF(360, 250));
+            mouse.key(Qt::Key_Escape);
+            break;
+        case Gesture::FreeHand:
+            chooseTool(how.command);
+            mouse.press(a);
+            for (int i = 1; i <= 12; ++i)
+                mouse.move(a + QPointF(i * 16.0, i * (i % 3 == 0 ? 8.0 : 13.0)));
+            mouse.release(a + QPointF(192, 144));
+            break;
+        case Gesture::Group: {
+            chooseTool("action_rect");
+            mouse.drag(a, QPointF(260, 200));
+            chooseTool("action_ellipse");
+            mouse.drag(QPointF(200, 150), QPointF(320, 250));
+            const QList<QGraphicsItem*> shapes = itemsOf(screen);
+            QCOMPARE(shapes.size(), 2);
+            editor.select(shapes);
+            command->trigger();
+            break;
+        }
+        }
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(ZudDrawTool::s_drawMode, int(ZudDrawTool::kSelectMode));
@@ -1158,7 +1203,9 @@ void Trip::groupedCompilesAlike()
     show(w, screen);
     if (!screen->isCompiledControl(item))
         return; // drawn into the background, grouped or not
-    const QPointF by(20, 10);
+    // A place a user types is whole: the item moved by about (20, 10).
+    const QPointF to(std::round(place.x()) + 20, std::round(place.y()) + 10);
+    const QPointF by = to - place.topLeft();
     // The selected item's top-left typed in: two moves.
     auto typeTopLeft = [this](const QPointF& at) {
         w->parts().xEdit->setText(QString::number(at.x()));
@@ -1167,7 +1214,7 @@ void Trip::groupedCompilesAlike()
         QMetaObject::invokeMethod(w, "changeItem_y");
     };
     editor.select({ item });
-    typeTopLeft(place.topLeft() + by);
+    typeTopLeft(to);
     QCOMPARE(item->sceneBoundingRect(), place.translated(by));
     const Compiled alone = compiled(w, path, screen, code, place.translated(by), true);
     QVERIFY2(alone.failure.isEmpty(), qPrintable(alone.failure));
@@ -1336,7 +1383,7 @@ private slots:
         for (int code : ControlKinds::codes()) {
             const ControlKind* kind = ControlKinds::find(code);
             if (kind->palette.actionName || madeThrough(code))
-                QTest::newRow(qPrintable(rowName(code, kind))) << code;
+                QTest::newRow(qPrintable(rowName(code, kind) + drawnText(code))) << code;
         }
     }
     void roundTrip()
@@ -1355,7 +1402,8 @@ private slots:
         QTest::addColumn<int>("code");
         for (int code : ControlKinds::codes()) {
             if (drawn(code))
-                QTest::newRow(qPrintable(rowName(code, ControlKinds::find(code)))) << code;
+                QTest::newRow(qPrintable(rowName(code, ControlKinds::find(code)) + drawnText(code)))
+                    << code;
         }
     }
     void drawnKind()

@@ -390,18 +390,16 @@ inline void confirmWith(const std::function<void(QDialog&)>& steps)
 // press OK itself.
 using ControlChoices = std::function<void(ControlPreviewDialog&)>;
 
-// A control of the kind made by its palette command with the dialog's
-// defaults (and `choices`) and placed by a click at `at`; null when the
-// command gave none.
-inline QGraphicsItem* placeFromPalette(
-    MainWindow& w, ZudDrawScene* scene, int code, QPointF at, const ControlChoices& choices = {})
+// The kind's palette command with the dialog's defaults (and `choices`): the
+// control then waits for its placing click. False when the command gave none.
+inline bool pendFromPalette(MainWindow& w, int code, const ControlChoices& choices = {})
 {
     const ControlKind* command = ControlKinds::find(commandKind(code));
     if (!command || !command->palette.actionName)
-        return nullptr;
+        return false;
     auto* action = w.findChild<QAction*>(QString::fromLatin1(command->palette.actionName));
     if (!action)
-        return nullptr;
+        return false;
     confirmWith([code, choices](QDialog& d) {
         if (auto* picker = qobject_cast<ProjectGraphDlg*>(&d)) {
             // The still picture for a picture display, the animated one for a GIF.
@@ -415,20 +413,46 @@ inline QGraphicsItem* placeFromPalette(
                 choices(*control);
         }
     });
-    const QList<QGraphicsItem*> before = itemsOf(scene);
     action->trigger();
     Prompter::setDialogHandler(nullptr);
-    if (!w.editor().pendingItem())
-        return nullptr;
-    scene->m_dragOrigin = at;
-    scene->m_pressPos = at;
-    scene->m_releasePos = at + QPointF(180, 100);
-    w.AddItemToScene();
+    return w.editor().pendingItem() != nullptr;
+}
+
+// An item's scene rectangle to the last digit.
+inline QString rectText(const QGraphicsItem* item)
+{
+    const QRectF r = item->sceneBoundingRect();
+    return QStringLiteral("(%1, %2) %3 x %4")
+        .arg(r.x(), 0, 'g', 17)
+        .arg(r.y(), 0, 'g', 17)
+        .arg(r.width(), 0, 'g', 17)
+        .arg(r.height(), 0, 'g', 17);
+}
+
+// The item of the scene that `before` did not hold, or null.
+inline QGraphicsItem* newItemOf(ZudDrawScene* scene, const QList<QGraphicsItem*>& before)
+{
     for (QGraphicsItem* item : itemsOf(scene)) {
         if (!before.contains(item))
             return item;
     }
     return nullptr;
+}
+
+// A control of the kind made by its palette command with the dialog's
+// defaults (and `choices`) and placed by a click at `at`; null when the
+// command gave none.
+inline QGraphicsItem* placeFromPalette(
+    MainWindow& w, ZudDrawScene* scene, int code, QPointF at, const ControlChoices& choices = {})
+{
+    const QList<QGraphicsItem*> before = itemsOf(scene);
+    if (!pendFromPalette(w, code, choices))
+        return nullptr;
+    scene->m_dragOrigin = at;
+    scene->m_pressPos = at;
+    scene->m_releasePos = at + QPointF(180, 100);
+    w.AddItemToScene();
+    return newItemOf(scene, before);
 }
 
 // A screen more, through the tree's New Screen with the dialog's defaults.

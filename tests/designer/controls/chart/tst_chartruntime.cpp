@@ -4,16 +4,22 @@
 #include "controls/chart/chartitem.h"
 #include "controls/chart/chartshapes.h"
 #include "controls/chart/meterdial.h"
+#include "controls/chart/qchartcommon.h"
+#include "controls/chart/qchartdlg.h"
 #include "controls/trendchart/qtrendattr.h"
 #include "controls/trendrecords/trendframes.h"
 #include "controls/xycurve/xytrend.h"
+#include "editor/controlpreviewdialog.h"
 #include "editor/zuddrawscene.h"
+#include "items/itemhandle.h"
 #include "shared/panelpicture_fixture.h"
 #include "shared/panelrun_fixture.h"
 
 #include <rt_globals.h>
 #include <rt_testapi.h>
 
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <QtTest>
@@ -47,6 +53,20 @@ int differing(const QVector<quint32>& a, const QVector<quint32>& b)
     int n = 0;
     for (int i = 0; i < a.size(); ++i)
         n += a.at(i) != b.at(i) ? 1 : 0;
+    return n;
+}
+
+// The pixels of the box in the picture (in panel pixels) of exactly the
+// colour as the panel shows it.
+int pixelsOf(const QImage& frame, const QRect& box, const QColor& colour)
+{
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(colour);
+    const QRgb want = panelPixels(one).pixel(0, 0) & 0xFFFFFF;
+    int n = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            n += (frame.pixel(x, y) & 0xFFFFFF) == want ? 1 : 0;
     return n;
 }
 
@@ -132,6 +152,59 @@ private slots:
         LocalWord[10] = 0;
         rt_test_advance(500);
         QVERIFY(!reddish(rt_test_pixel(150, 190)));
+    }
+
+    // A chart made with its dialog's defaults as they come (a bar, or the
+    // ring form chosen and left on "Draw Ring"), on LW0 of 0 to 100: the
+    // designer shows the bar's colour, and the panel shows its value, in the
+    // value's colour (red) by its share of the range.
+    void defaultsShowTheValue_data()
+    {
+        QTest::addColumn<bool>("ring");
+        QTest::newRow("bar") << false;
+        QTest::newRow("ring") << true;
+    }
+    void defaultsShowTheValue()
+    {
+        QFETCH(bool, ring);
+        QChartDlg d(nullptr, nullptr);
+        if (ring)
+            d.barPage()->forms.ring->click();
+        d.accept->click();
+        QVERIFY(d.resultItem());
+        ChartItem* chart = static_cast<ChartItem*>(d.resultItem()->Clone());
+        QVERIFY(chart);
+        ItemHandle(chart).setItemWidth(ring ? 160 : 60);
+        ItemHandle(chart).setItemHeight(160);
+        auto* scene = mainScene();
+        scene->addSceneItem(chart, 1);
+        chart->setPos(QPointF(100, 100) - chart->sceneBoundingRect().topLeft());
+        const QRect box = chart->sceneBoundingRect().toAlignedRect().adjusted(-4, -4, 4, 4);
+        const QColor red(255, 0, 0);
+        if (!ring) {
+            const int shown = pixelsOf(designerPicture(scene), box, red);
+            QVERIFY2(shown > 500,
+                qPrintable(QStringLiteral("the designer shows %1 red pixels").arg(shown)));
+        }
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 1));
+        QMap<int, int> drawn;
+        for (int v : { 0, 50, 85, 100 }) {
+            LocalWord[0] = quint16(v);
+            rt_test_advance(500);
+            drawn.insert(v, pixelsOf(panelFrame(QSize(800, 480)), box, red));
+            save(QStringLiteral("chart-defaults-%1-%2").arg(ring ? "ring" : "bar").arg(v));
+        }
+        QStringList seen;
+        for (auto it = drawn.cbegin(); it != drawn.cend(); ++it)
+            seen << QStringLiteral("%1: %2").arg(it.key()).arg(it.value());
+        const QString all = seen.join(QStringLiteral(", "));
+        const int full = drawn.value(100);
+        QVERIFY2(full > 200, qPrintable("the value's colour at 100: " + all));
+        for (auto it = drawn.cbegin(); it != drawn.cend(); ++it) {
+            const double want = full * it.key() / 100.0;
+            QVERIFY2(qAbs(it.value() - want) <= 0.06 * full + 2, qPrintable(all));
+        }
     }
 
     // A ring and an arc of the same settings fill alike on the panel: the

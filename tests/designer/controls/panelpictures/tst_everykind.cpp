@@ -57,6 +57,9 @@ struct Bound
 const Bound kBounds[] = {
     { ItemIds::KindDataDisplay, 0, 0, 1, 1, 2, 0.02, true,
       "the panel draws the live value (0) where the designer shows its sample digits" },
+    { ItemIds::KindChart, 0, 0.5, 1, 1, 0, 1.0, true,
+      "the panel fills the bar by the live value (0: empty) where the designer shows the "
+      "lower half filled" },
     { ItemIds::KindDataGroup, 0, 0, 1, 1, 2, 0.03, true,
       "the panel draws the sampled curve (all 0) where the designer shows a sample curve" },
     { ItemIds::KindDataDisplayText, 0, 0, 1, 1, 2, 0.02, true,
@@ -112,24 +115,8 @@ void addProjectData(SystemParameters& sys)
 // The project's picture library: a PNG, then a GIF of three frames.
 void addPictures(MainWindow* w)
 {
-    PicLibInfo png;
-    png.sName = QStringLiteral("png1111111111111");
-    png.sType = QStringLiteral("PNG");
-    png.sFileName = QStringLiteral("lamp.png");
-    png.nWidth = 32;
-    png.nHeight = 24;
-    png.data = LibraryHost::png({ 32, 24 }, QColor(200, 60, 20));
-    PicLibInfo gif;
-    gif.sName = QStringLiteral("gif1111111111111");
-    gif.sType = QStringLiteral("GIF");
-    gif.sFileName = QStringLiteral("run.gif");
-    gif.nWidth = 16;
-    gif.nHeight = 12;
-    gif.data = LibraryHost::frames({ 16, 12 }, { Qt::red, Qt::green, Qt::blue });
-    for (const PicLibInfo& p : { png, gif }) {
-        w->session().systemParameters()->pictures.append(p);
-        w->session().pictures().insert(p.sName, p);
-    }
+    for (const PicLibInfo& p : LibraryHost::samplePictures())
+        addLibraryPicture(w, p);
 }
 
 // The picture library window answers with the picture of that row.

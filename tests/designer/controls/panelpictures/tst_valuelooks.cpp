@@ -1118,7 +1118,7 @@ QList<Look> chartLooks()
             typeInto(common->min_numEdit, QStringLiteral("20"));
             typeInto(common->max_numEdit, QStringLiteral("220"));
             chooseColour(colours->m_showcolorbtn, kBarColour);
-            // a new bar is see-through until it has a fill
+            // a solid fill, as a new bar starts with
             colours->m_patterncmbox->setCurrentIndex(1);
         };
         l.size = QSize(60, 200);

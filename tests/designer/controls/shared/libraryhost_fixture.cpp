@@ -89,4 +89,23 @@ QByteArray frames(QSize size, const QList<QColor>& colours)
     return table + body;
 }
 
+QList<PicLibInfo> samplePictures()
+{
+    PicLibInfo png;
+    png.sName = QStringLiteral("png1111111111111");
+    png.sType = QStringLiteral("PNG");
+    png.sFileName = QStringLiteral("lamp.png");
+    png.nWidth = 32;
+    png.nHeight = 24;
+    png.data = LibraryHost::png({ 32, 24 }, QColor(200, 60, 20));
+    PicLibInfo gif;
+    gif.sName = QStringLiteral("gif1111111111111");
+    gif.sType = QStringLiteral("GIF");
+    gif.sFileName = QStringLiteral("run.gif");
+    gif.nWidth = 16;
+    gif.nHeight = 12;
+    gif.data = LibraryHost::frames({ 16, 12 }, { Qt::red, Qt::green, Qt::blue });
+    return { png, gif };
+}
+
 } // namespace LibraryHost

@@ -45,5 +45,8 @@ public:
 QByteArray png(QSize size, QColor colour);
 // GIF frame table bytes of plain frames, one colour each.
 QByteArray frames(QSize size, const QList<QColor>& colours);
+// The pictures a project library of the control tests holds: a 32 x 24 PNG
+// "png1111111111111", then a GIF "gif1111111111111" of three 16 x 12 frames.
+QList<PicLibInfo> samplePictures();
 
 } // namespace LibraryHost

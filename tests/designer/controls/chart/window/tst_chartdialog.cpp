@@ -169,7 +169,9 @@ private slots:
         QChartCmColor* colour = d.barColourPage();
         QCOMPARE(ColourSwatch::colour(colour->m_backgroudcolorbtn), QColor(255, 255, 0));
         QCOMPARE(ColourSwatch::colour(colour->m_showcolorbtn), QColor(255, 0, 0));
-        QVERIFY(!colour->m_shapecolorbtn->isEnabled() && !colour->label_10->isEnabled());
+        // A new bar is filled solid, so that it shows its value.
+        QCOMPARE(colour->m_patterncmbox->currentIndex(), 1);
+        QVERIFY(colour->m_shapecolorbtn->isEnabled() && colour->label_10->isEnabled());
         QCOMPARE(colour->direct_Combobox->currentText(), QStringLiteral("Up"));
         QCOMPARE(d.previewView->scene(), colour->previewScene());
 
@@ -182,7 +184,7 @@ private slots:
         QCOMPARE(a.sBarColor, QStringLiteral("255+0+0"));
         QCOMPARE(a.sBackColor, QStringLiteral("255+255+0"));
         QCOMPARE(a.sPatternColor, QStringLiteral("0+0+0"));
-        QCOMPARE(a.nPattern, qint16(0));
+        QCOMPARE(a.nPattern, qint16(1));
         QCOMPARE(a.nDirection, 5);
         QCOMPARE(a.nDataType, qint16(2));
         QCOMPARE(a.monitorAddr.sText, QStringLiteral("LW0"));
