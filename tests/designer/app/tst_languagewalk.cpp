@@ -31,7 +31,12 @@
 #include "controls/statictext/statictexts.h"
 #include "controls/switch/switchdlg.h"
 #include "items/qsimpletextitem.h"
+#include "shared/panelpicture_fixture.h"
 
+#include <rt_globals.h>
+#include <rt_testapi.h>
+
+#include <QBitArray>
 #include <QColorDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -635,7 +640,14 @@ QList<Setting> settings()
             },
             [](const LanguageText& e) { return e.text; });
         stated(
-            "fontFamily", [](QDialog& d, int l) { return choice(exteriorPage(d)->combo_Font, l); },
+            "fontFamily",
+            [](QDialog& d, int l) {
+                // Families that draw apart where they are installed.
+                QComboBox* box = exteriorPage(d)->combo_Font;
+                const int at = box->findText(
+                    l == 1 ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans Mono"));
+                return choice(box, at >= 0 ? at : l);
+            },
             [](const LanguageText& e) { return e.fontFamily; });
         stated(
             "fontSize", [](QDialog& d, int l) { return raise(exteriorPage(d)->spin_Size, 2 * l); },
@@ -730,6 +742,9 @@ QList<Setting> settings()
             return QString::number(staticPage(d)->Pattern->currentIndex());
         },
         [](const StaticLangText& e) { return QString::number(e.nPattern); });
+    // The back and front colours show through a pattern: one is chosen
+    // first.
+    const auto patterned = [](QDialog& d) { UserInput::choose(staticPage(d)->Pattern, 2); };
     stat(
         "nAlpha", [](QDialog& d, int l) { return lower(staticPage(d)->Alpha, 3 * l); },
         [](const StaticLangText& e) { return QString::number(e.nAlpha); });
@@ -739,11 +754,17 @@ QList<Setting> settings()
         [](const StaticLangText& e) { return QString::number(e.nWordInterval); });
     stat(
         "sBackColor",
-        [](QDialog& d, int l) { return pickColour(staticPage(d)->BackColor, stepColour(l, 7)); },
+        [patterned](QDialog& d, int l) {
+            patterned(d);
+            return pickColour(staticPage(d)->BackColor, stepColour(l, 7));
+        },
         [](const StaticLangText& e) { return e.sBackColor; });
     stat(
         "sFrontColor",
-        [](QDialog& d, int l) { return pickColour(staticPage(d)->FrontColor, stepColour(l, 8)); },
+        [patterned](QDialog& d, int l) {
+            patterned(d);
+            return pickColour(staticPage(d)->FrontColor, stepColour(l, 8));
+        },
         [](const StaticLangText& e) { return e.sFrontColor; });
     const QString ah = QStringLiteral("AlarmColumnTexts");
     for (int kind : { int(ItemIds::KindAlarm), int(ItemIds::KindHisAlarm) }) {
@@ -896,6 +917,132 @@ QString compiledMessages(const QMap<QString, QByteArray>& files, QGraphicsItem* 
     return QString();
 }
 
+// ---- the panel ---------------------------------------------------------------
+
+// Members whose values the designer and the panel draw alike, and why.
+const QMap<QString, QString>& drawnAlike()
+{
+    static const QMap<QString, QString> members {
+        { "StaticLangText.nAlpha",
+            "goes to the text's own fill colours, which the text does not paint: no pixel "
+            "shows it, in the designer or on the panel" },
+    };
+    return members;
+}
+
+// The panel's language register and the register that shows its screen's
+// number.
+constexpr int kLanguageRegister = 4003;
+constexpr int kScreenNumberRegister = 3919;
+
+// The pixels of the place where two pictures differ, row by row.
+QBitArray differing(const QImage& a, const QImage& b, const QRect& place)
+{
+    QBitArray out(place.width() * place.height());
+    const QRect r = place & a.rect() & b.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF))
+                out.setBit((y - place.top()) * place.width() + x - place.left());
+    return out;
+}
+
+// Empty when the panel shows the control in each of its languages as the
+// designer draws it in that language (the main window's language selector
+// on it) wherever the designer draws the languages apart, and when the
+// languages are drawn apart wherever `differ` says they differ. The other
+// controls of the rich project that overlap the control are deleted first
+// (selected on its screen, the Delete command), and the project compiled
+// through the window. What the panel draws alike in every language (live
+// values, alarm rows) is the panel pictures walk's. Else what is wrong.
+QString panelShowsEachLanguage(MainWindow& w, int code, const std::function<bool(int, int)>& differ)
+{
+    const RichProject::Placed p = placed(w, code);
+    w.editor().setCurrentSceneIndex(int(w.session().scenes().indexOf(p.scene)));
+    w.showSceneInView(p.scene);
+    p.scene->clearSelection();
+    bool overlapped = false;
+    for (QGraphicsItem* other : p.scene->topLevelItems()) {
+        if (other != p.item && other->isVisible()
+            && other->sceneBoundingRect().intersects(p.item->sceneBoundingRect())) {
+            other->setSelected(true);
+            overlapped = true;
+        }
+    }
+    if (overlapped)
+        w.form().action_delete->trigger();
+    p.scene->clearSelection();
+    QStringList messages;
+    if (compiledProject(w, &messages).isEmpty())
+        return messages.join('\n');
+
+    const QSize size(w.session().settings()->nScreenWidth, w.session().settings()->nScreenHeight);
+    const int selected = w.parts().languageCombo->currentIndex();
+    QImage designer[kLanguages];
+    QRect place;
+    for (int l = 0; l < kLanguages; ++l) {
+        if (!UserInput::choose(w.parts().languageCombo, l))
+            return QStringLiteral("the language selector takes no language %1").arg(l + 1);
+        designer[l] = PanelPicture::designerPicture(p.scene);
+        place |= PanelPicture::footprint(p.scene, p.item);
+    }
+    UserInput::choose(w.parts().languageCombo, selected);
+    // The panel draws a part in its rectangle only.
+    place &= p.item->sceneBoundingRect().toRect();
+    QStringList found;
+    QBitArray apart(place.width() * place.height());
+    for (int a = 0; a < kLanguages; ++a)
+        for (int b = a + 1; b < kLanguages; ++b) {
+            const QBitArray d = differing(designer[a], designer[b], place);
+            if (differ(a, b) && d.count(true) == 0)
+                found << QStringLiteral("the designer draws languages %1 and %2 alike")
+                             .arg(a + 1)
+                             .arg(b + 1);
+            apart |= d;
+        }
+
+    const QString root = w.build().compileThread()->folder().root();
+    if (rt_test_start(root.toUtf8().constData(), qgetenv("PANELWEFT_PROGRAM_DIR").constData(),
+            size.width(), size.height(), 0)
+        != 1)
+        return QStringLiteral("the panel did not start on the compiled project");
+    // The control's screen, as the project's screen control asks for it.
+    const int number = p.scene->m_number.toInt();
+    system_parameter[0x20] = 1;
+    system_parameter[0x21] = quint8(number);
+    for (int i = 0; i < 50 && rt_test_local_word(kScreenNumberRegister) != number; ++i)
+        rt_test_advance(200);
+    if (rt_test_local_word(kScreenNumberRegister) != number) {
+        rt_test_stop();
+        return QStringLiteral("the panel does not show screen %1").arg(number);
+    }
+    for (int l : { 1, 2, 0 }) {
+        LocalWord[kLanguageRegister] = quint16(l);
+        rt_test_advance(2000);
+        const QImage panel = PanelPicture::panelFrame(size);
+        const QString name = QStringLiteral("language-%1-%2").arg(code).arg(l + 1);
+        PanelPicture::saveSideBySide(name, designer[l], panel, place.adjusted(-2, -2, 2, 2));
+        const QBitArray wrong = differing(designer[l], panel, place) & apart;
+        if (const int pixels = int(wrong.count(true))) {
+            QRect box;
+            for (int i = 0; i < wrong.size(); ++i)
+                if (wrong.testBit(i))
+                    box |= QRect(
+                        place.left() + i % place.width(), place.top() + i / place.width(), 1, 1);
+            found << QStringLiteral("language %1: %2 pixels of the language's own differ in "
+                                    "(%3, %4, %5 x %6)")
+                         .arg(l + 1)
+                         .arg(pixels)
+                         .arg(box.x())
+                         .arg(box.y())
+                         .arg(box.width())
+                         .arg(box.height());
+        }
+    }
+    rt_test_stop();
+    return found.join(QStringLiteral("; "));
+}
+
 // ---- the text list ---------------------------------------------------------
 
 // The kinds whose texts are of one language only, and why: none now; the
@@ -919,6 +1066,20 @@ const QMap<int, QString>& drawnTextKinds()
         { ItemIds::KindHistoryData, "titles drawn into the picture of each language" },
         { ItemIds::KindMessageBoard, "no record: painted into the screen's background" },
         { ItemIds::KindScheduler, "no record: painted into the screen's background" },
+    };
+    return kinds;
+}
+
+// The drawn kinds whose languages the panel does not show apart yet, and why.
+const QMap<int, QString>& oneLanguageOnThePanel()
+{
+    static const QMap<int, QString> kinds {
+        { ItemIds::KindMessageBoard,
+            "painted into the screen's background in the language the designer shows at the "
+            "compile: the panel shows that language whatever its language register says" },
+        { ItemIds::KindScheduler,
+            "painted into the screen's background in the language the designer shows at the "
+            "compile; the carried schedule draws its text in the colour of its box" },
     };
     return kinds;
 }
@@ -986,6 +1147,7 @@ private slots:
     }
     void cleanup()
     {
+        rt_test_stop();
         Prompter::reset();
         m_home.reset();
     }
@@ -1146,6 +1308,17 @@ private slots:
         w.createopenprodlg(file);
         QVERIFY(w.session().isOpen());
         check("after reopening");
+        if (drawnTextKinds().contains(setting.kind)) {
+            // The setting reaches the panel in the control's pictures: each
+            // language shows its own, apart where the values differ.
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const bool shows = !drawnAlike().contains(setting.record + '.' + setting.member);
+            const QString onPanel = panelShowsEachLanguage(w, setting.kind, [&](int a, int b) {
+                return shows && setting.read(item(), 0, a) != setting.read(item(), 0, b);
+            });
+            QVERIFY2(onPanel.isEmpty(), qPrintable(onPanel));
+        }
         if (setting.kind != ItemIds::KindMessageShow)
             return;
         // The message display's record and message block carry each
@@ -1284,6 +1457,13 @@ private slots:
                 languages << drawn;
             }
             control->setLanguage(selected);
+            // Where the operator sees them: the panel shows each language's
+            // own texts, as the designer draws them in that language.
+            const QString onPanel = panelShowsEachLanguage(w, code, [](int, int) { return true; });
+            const QByteArray notYet = oneLanguageOnThePanel().value(code).toUtf8();
+            if (!notYet.isEmpty())
+                QEXPECT_FAIL("", notYet.constData(), Abort);
+            QVERIFY2(onPanel.isEmpty(), qPrintable(onPanel));
             return;
         }
         QByteArray all;
