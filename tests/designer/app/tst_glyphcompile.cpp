@@ -7,8 +7,9 @@
 // (a custom keyboard's keys, which it does not list, on their dialog's text
 // page), every text of the system parameters that the data files hold (the
 // alarms in each language, the recipe's names, the data log's items), typed
-// in the dialog that edits it, and the QR code's text and a key's key text,
-// typed in their controls' dialogs. Each text takes a character of its own,
+// in the dialog that edits it, the QR code's text and a key's key text,
+// typed in their controls' dialogs, and a screen's name, typed in its
+// property dialog. Each text takes a character of its own,
 // so that a warning is told to its text; a text the panel gets as a picture
 // needs none.
 #include "../shared/dialoginput.h"
@@ -327,6 +328,32 @@ class TestGlyphCompile : public QObject
         }
     }
 
+    // A screen's name, typed in its property dialog as a user renames the
+    // screen (its tree node's Properties). A new screen: the owners of the
+    // texts written so far name their screens as they were.
+    void writeScreenName(MainWindow& w)
+    {
+        ZudDrawScene* screen = RichProject::newScreen(w);
+        if (!screen) {
+            m_failure = QStringLiteral("no new screen");
+            return;
+        }
+        w.editor().setCurrentSceneIndex(int(w.session().scenes().indexOf(screen)));
+        w.showSceneInView(screen);
+        const QString name = text(QStringLiteral("screen name"), QString(), 0);
+        m_written.last().owner = QStringLiteral("[ %1 ]").arg(name);
+        using R = ProjectTreeController::Request;
+        throughDialog([&] { emit w.treeController()->requested(R::ScreenProperty, nullptr, 0); },
+            [&](QDialog& d) {
+                auto* field = d.findChild<QLineEdit*>(QStringLiteral("newscreen_name_lineedit"));
+                if (field && DialogInput::showPage(field))
+                    DialogInput::retype(field, name);
+            });
+        if (screen->m_name != name)
+            m_failure
+                = QStringLiteral("the screen's name is %1 after its dialog").arg(screen->m_name);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -343,6 +370,7 @@ private slots:
         writeControlTexts(w);
         writeSystemTexts(w);
         writeDialogTexts(w);
+        writeScreenName(w);
         QVERIFY2(m_failure.isEmpty(), qPrintable(m_failure));
         QVERIFY(m_keyText);
         w.session().setModified();
@@ -419,13 +447,12 @@ private slots:
     // those no user can give a character the panel lacks, which their
     // records' walk holds (compiler_paneltexts): a function switch's text
     // (no dialog edits it), a screen switch's target (chosen from the
-    // screens' names), the screen's own name (compiler_projectcompiler) and
-    // the upload password (its field takes letters and digits only).
+    // screens' names, whose own row is the screen name's) and the upload
+    // password (its field takes letters and digits only).
     void everyFieldWasMet()
     {
         using F = PanelText::Field;
-        const QList<F> elsewhere { F::SwitchScreenName, F::FunctionText, F::ScreenName,
-            F::UploadPassword };
+        const QList<F> elsewhere { F::SwitchScreenName, F::FunctionText, F::UploadPassword };
         int reached = 0;
         for (const Written& t : std::as_const(m_written)) {
             for (const QByteArray& bytes : std::as_const(m_files))
