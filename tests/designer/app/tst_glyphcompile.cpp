@@ -19,12 +19,15 @@
 #include "app/projecttreecontroller.h"
 #include "base/gb2312.h"
 #include "controls/common/exteriorwidget.h"
+#include "editor/mygraphicsview.h"
 #include "editor/projecttree.h"
 #include "items/paneltext.h"
 
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -195,16 +198,43 @@ class TestGlyphCompile : public QObject
         open();
         Prompter::setDialogHandler(nullptr);
     }
-    // A control's dialog, opened on its screen shown, as a double click
-    // there opens it.
-    static void throughDialog(
+    // A control's dialog, opened by a double click on it through the
+    // window, its screen shown as the find list's jump shows it; the screen
+    // shown before is shown again afterwards, by a click on its tab, so
+    // that the compile runs with another screen shown than the control's.
+    void throughDialog(
         MainWindow& w, QGraphicsItem* item, const std::function<void(QDialog&)>& steps)
     {
-        if (auto* scene = dynamic_cast<ZudDrawScene*>(item->scene())) {
-            w.editor().setCurrentSceneIndex(int(w.session().scenes().indexOf(scene)));
-            w.showSceneInView(scene);
+        auto* scene = dynamic_cast<ZudDrawScene*>(item->scene());
+        ZudDrawScene* before = w.currentScene();
+        if (!scene || !QTest::qWaitForWindowExposed(&w)) {
+            m_failure = QStringLiteral("the control's screen cannot be shown");
+            return;
         }
-        throughDialog([&] { w.editor().openItemProperties(item); }, steps);
+        w.editor().setCurrentSceneIndex(int(w.session().scenes().indexOf(scene)));
+        w.showSceneInView(scene);
+        QGraphicsView* view = w.parts().mainView;
+        view->ensureVisible(item);
+        const QPoint at
+            = view->viewport()->mapTo(&w, view->mapFromScene(item->sceneBoundingRect().center()));
+        bool opened = false;
+        throughDialog([&] { QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, at); },
+            [&](QDialog& d) {
+                opened = true;
+                steps(d);
+            });
+        if (!opened)
+            m_failure = QStringLiteral("a double click on %1 opened no dialog")
+                            .arg(dynamic_cast<QItemGroup*>(item)->displayName());
+        // The screen shown before, by a click on its tab.
+        QTabBar* tabs = w.parts().screenTabs->tabBar();
+        for (int i = 0; before && before != scene && i < tabs->count(); ++i)
+            if (tabs->tabText(i) == before->m_name)
+                QTest::mouseClick(tabs->window()->windowHandle(), Qt::LeftButton, {},
+                    tabs->mapTo(tabs->window(), tabs->tabRect(i).center()));
+        if (before && w.currentScene() != before)
+            m_failure = QStringLiteral("a click on the tab of %1 did not show it after %2")
+                            .arg(before->m_name, scene->m_name);
     }
 
     // A cell of a table clicked, then `text` typed over the field the
@@ -367,6 +397,9 @@ private slots:
         MainWindow& w = *m_window;
         const QString failure = RichProject::open(w, m_home->path());
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        w.resize(1400, 900);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
         writeControlTexts(w);
         writeSystemTexts(w);
         writeDialogTexts(w);
