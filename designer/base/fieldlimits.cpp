@@ -528,7 +528,7 @@ void FieldLimits::refuseLater(Field& f)
     const QPointer<QLineEdit> edit = f.edit;
     QTimer::singleShot(0, this, [this, seen, edit] {
         Field* left = fieldOf(edit);
-        if (m_open && seen == m_refusals && left && isPast(*left))
+        if (m_open && !m_heldLeaving && seen == m_refusals && left && isPast(*left))
             refuse(*left);
     });
 }
@@ -537,11 +537,22 @@ bool FieldLimits::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::FocusOut && type != QEvent::MouseButtonPress
-        && type != QEvent::MouseButtonDblClick && type != QEvent::Shortcut)
+        && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick
+        && type != QEvent::Shortcut)
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!m_dialog || !m_open || !w || w->window() != m_dialog)
         return false;
+    if (type == QEvent::MouseButtonRelease) {
+        // Released off the button, the press was no Cancel: the field it
+        // took the focus from was left.
+        if (m_heldLeaving && !m_refusing) {
+            m_heldLeaving = nullptr;
+            if (Field* f = pastField())
+                refuseLater(*f);
+        }
+        return false;
+    }
     if (type == QEvent::FocusOut) {
         Field* f = fieldOf(w);
         if (!f || !isPast(*f))
@@ -576,8 +587,21 @@ bool FieldLimits::eventFilter(QObject* watched, QEvent* event)
             return false;
     } else {
         const bool inField = f->outer && (f->outer == w || f->outer->isAncestorOf(w));
-        if (inField || mayPass(w))
+        if (inField)
             return false;
+        if (mayPass(w)) {
+            // The press gave the button the focus before it got here; the
+            // field's refusal waits for the release.
+            if (type == QEvent::MouseButtonPress) {
+                for (QWidget* b = w; b && b != m_dialog; b = b->parentWidget()) {
+                    if (auto* button = qobject_cast<QAbstractButton*>(b)) {
+                        m_heldLeaving = button;
+                        break;
+                    }
+                }
+            }
+            return false;
+        }
     }
     refuse(*f);
     return true;

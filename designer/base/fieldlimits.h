@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 
+class QAbstractButton;
 class QDialog;
 class QLineEdit;
 class QValidator;
@@ -86,4 +87,7 @@ private:
     bool m_open = true;
     bool m_refusing = false;
     int m_refusals = 0;
+    // A Cancel or Help held down: the field it took the focus from is not
+    // refused before the release shows whether the button was clicked.
+    QPointer<QAbstractButton> m_heldLeaving;
 };

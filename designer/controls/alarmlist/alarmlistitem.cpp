@@ -108,6 +108,16 @@ ItemTextTable AlarmListItem::textTable() const
     return m_textTable;
 }
 
+void AlarmListItem::setLanguageCount(int count)
+{
+    if (count <= settings.columns.size())
+        return;
+    const int size = settings.columns.isEmpty() ? 16 : settings.columns.first().fontSize;
+    while (settings.columns.size() < count)
+        settings.columns << AlarmLists::defaultColumn(false, size);
+    settings.languageCount = count;
+}
+
 void AlarmListItem::setTableText(int language, int row, const QString& text)
 {
     if (language < 0 || language >= settings.columns.size())

@@ -24,6 +24,9 @@ public:
     QVector<ItemAddressEntry> addressList() override;
     ItemTextTable textTable() const override;
     void setTableText(int language, int row, const QString& text) override;
+    // Languages only come: a display made before the project had one takes
+    // it with the headings its dialog would give it.
+    void setLanguageCount(int count) override;
 
     QByteArray compileRecord(const ControlCompileInput& in) const;
     // Scales every font size down by `scale` and snaps it onto the offered sizes.

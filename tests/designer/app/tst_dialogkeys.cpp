@@ -62,6 +62,26 @@ void click(QWidget* w)
     clickAt(w, w->rect().center());
 }
 
+// A click as a hand makes it: the press, then whatever the event loop has to
+// do while the button is held, then the release. QTest's click delivers both
+// at once, which hides what a press alone sets off (a field left by it).
+void handClick(QWidget* w)
+{
+    QWindow* window = w->window()->windowHandle();
+    if (QGuiApplication::focusWindow() != window) {
+        w->window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning() << "not made active by a click:" << w->window();
+    }
+    const QPoint at = inWindow(w, w->rect().center());
+    const QPointer<QWindow> held(window);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    if (held)
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 // The window the keys go to: the active one, as the platform says.
 QWindow* keyWindow(QWidget& fallback)
 {
@@ -1026,7 +1046,7 @@ void TestDialogKeys::leaveWith(MainWindow& w, const Site& site, const FieldRow& 
                     outcome = QStringLiteral("has no Cancel");
                     return;
                 }
-                click(cancel);
+                handClick(cancel);
             } else if (gesture == QLatin1String("Esc")) {
                 // In a table the first Esc puts the cell back as it was.
                 if (!row.view.isEmpty()) {

@@ -104,13 +104,16 @@ void lastEntries(ControlPreviewDialog& d)
 // kind, each made by its palette command in the interface language given:
 // with its dialog's defaults, or with every list on its last entry where
 // the dialog takes that. Answers what went wrong.
-QString makeProject(const QString& folder, bool english, bool lastListEntries)
+// With `languagesLater` the controls are placed in a project of one
+// language, and the languages come after, as a user adds them to a project
+// under way.
+QString makeProject(const QString& folder, bool english, bool lastListEntries, bool languagesLater)
 {
     MainWindow w;
     interfaceIn(w, english);
     if (!RichProject::newProject(w, folder))
         return QStringLiteral("the New command made no project");
-    if (!setLanguages(w))
+    if (!languagesLater && !setLanguages(w))
         return QStringLiteral("the languages were not set");
     RichProject::addProjectData(w);
     QVector<ZudDrawScene*> screens { w.session().scenes().first() };
@@ -126,6 +129,8 @@ QString makeProject(const QString& folder, bool english, bool lastListEntries)
         w, screens, 8, lastListEntries ? RichProject::ControlChoices(lastEntries) : nullptr);
     if (!missing.isEmpty())
         return QStringLiteral("kinds not placed: ") + missing.join(QStringLiteral(", "));
+    if (languagesLater && !setLanguages(w))
+        return QStringLiteral("the languages were not set");
     const QByteArray bytes = RichProject::saved(w, RichProject::fileIn(folder));
     if (bytes.startsWith("not "))
         return QString::fromUtf8(bytes);
@@ -1337,22 +1342,30 @@ private slots:
     void textsOfEveryLanguage_data()
     {
         QTest::addColumn<int>("code");
-        for (int code : ControlKinds::codes()) {
-            const ControlKind* kind = ControlKinds::find(code);
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(code).arg(
-                QString::fromUtf8(kind->englishName ? kind->englishName : ""))))
-                << code;
+        QTest::addColumn<bool>("languagesLater");
+        for (const bool later : { false, true }) {
+            for (int code : ControlKinds::codes()) {
+                const ControlKind* kind = ControlKinds::find(code);
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1 %2%3")
+                        .arg(code)
+                        .arg(QString::fromUtf8(kind->englishName ? kind->englishName : ""))
+                        .arg(later ? ", languages added after" : "")))
+                    << code << later;
+            }
         }
     }
     void textsOfEveryLanguage()
     {
         QFETCH(int, code);
-        const QString made = project(true);
+        QFETCH(bool, languagesLater);
+        const QString made = project(true, false, languagesLater);
         QVERIFY2(made.isEmpty(), qPrintable(made));
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QString opened = openCopy(w, projectFolder(true), m_home->path());
+        const QString opened
+            = openCopy(w, projectFolder(true, false, languagesLater), m_home->path());
         QVERIFY2(opened.isEmpty(), qPrintable(opened));
         QGraphicsItem* item = placed(w, code).item;
         QVERIFY2(item, "the project holds no item of the kind");
@@ -1544,14 +1557,15 @@ private slots:
 private:
     // The project of every kind in three languages, made once for each
     // interface language.
-    QString project(bool english, bool lastListEntries = false)
+    QString project(bool english, bool lastListEntries = false, bool languagesLater = false)
     {
-        const int key = projectKey(english, lastListEntries);
+        const int key = projectKey(english, lastListEntries, languagesLater);
         if (m_projects.contains(key))
             return QString();
         auto folder = std::make_shared<QTemporaryDir>();
         bEnglishUi = english ? 1 : 0;
-        const QString failure = makeProject(folder->path(), english, lastListEntries);
+        const QString failure
+            = makeProject(folder->path(), english, lastListEntries, languagesLater);
         bEnglishUi = 1;
         // What the making said is no part of the row.
         g_boxes.clear();
@@ -1559,13 +1573,14 @@ private:
             m_projects.insert(key, folder);
         return failure;
     }
-    QString projectFolder(bool english, bool lastListEntries = false) const
+    QString projectFolder(
+        bool english, bool lastListEntries = false, bool languagesLater = false) const
     {
-        return m_projects.value(projectKey(english, lastListEntries))->path();
+        return m_projects.value(projectKey(english, lastListEntries, languagesLater))->path();
     }
-    static int projectKey(bool english, bool lastListEntries)
+    static int projectKey(bool english, bool lastListEntries, bool languagesLater)
     {
-        return (english ? 1 : 0) + (lastListEntries ? 2 : 0);
+        return (english ? 1 : 0) + (lastListEntries ? 2 : 0) + (languagesLater ? 4 : 0);
     }
 
     std::unique_ptr<QTemporaryDir> m_home;
