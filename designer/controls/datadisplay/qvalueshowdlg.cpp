@@ -64,7 +64,7 @@ void QValueShowDlg::buildForm()
     // Wide enough for the longest font name in English; the size list
     // stands in the column of the fields below.
     m_fontCbBox = place<QComboBox>(fonts, "m_fontCbBox", 70, 22, 235, 22);
-    label(fonts, "label_2", 305, 22, 90, 22, ui("字体大小："));
+    label(fonts, "label_2", 313, 22, 85, 22, ui("字体大小："));
     m_fontSizecbBox = place<QComboBox>(fonts, "m_fontSizecbBox", 400, 22, 100, 22);
 
     groupBox_show = place<QGroupBox>(this, "groupBox_show", 10, 65, 585, 120);
