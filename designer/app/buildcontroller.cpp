@@ -388,6 +388,8 @@ void BuildController::compileFinished()
     in.scriptNames = scriptNames(m_session.scripts());
     in.messageDisplays = m_compileThread->context().messageDisplays;
     in.programDir = AppPaths::programDir();
+    in.english = bEnglishUi != 0;
+    in.warn = [this](const QString& line) { m_messages.MessageOut(line, MSG_WARNING); };
     const SerialDriverCatalogue* drivers = m_catalogues.drivers;
     in.knownDriver = [drivers](const QString& maker, const QString& driver) {
         if (!drivers)

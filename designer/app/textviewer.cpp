@@ -4,6 +4,7 @@
 #include "base/browsestate.h"
 #include "base/filewrite.h"
 #include "base/prompter.h"
+#include "base/textbytesvalidator.h"
 #include "base/uilanguage.h"
 #include "editor/zuddrawscene.h"
 #include "items/itemids.h"
@@ -13,8 +14,42 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+
+namespace {
+
+// A text cell of a control whose texts the panel keeps to a number of
+// bytes is typed within them, and the cell says so: nothing typed is put
+// back afterwards.
+class CellLimitDelegate : public QStyledItemDelegate
+{
+public:
+    CellLimitDelegate(const QVector<TextListRow>& rows, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_rows(rows)
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+        const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        const int limit = index.row() < m_rows.size() ? m_rows.at(index.row()).maxBytes : -1;
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && limit >= 0) {
+            line->setValidator(new TextBytesValidator(limit, line));
+            line->setToolTip(TextBytesValidator::limitText(limit));
+        }
+        return editor;
+    }
+
+private:
+    const QVector<TextListRow>& m_rows;
+};
+
+} // namespace
 
 TextViewer::TextViewer(const TextViewerProject& projectData, QWidget* parent)
     : QDialog(parent)
@@ -44,6 +79,7 @@ TextViewer::TextViewer(const TextViewerProject& projectData, QWidget* parent)
     setWindowTitle(UiLanguage::pick("List text", "文本一览表"));
     buttonBox->button(QDialogButtonBox::Ok)->setText(UiLanguage::pick("OK", "确定"));
     collectRows();
+    tableWidget->setItemDelegate(new CellLimitDelegate(rows, tableWidget));
     connect(tableWidget, &QTableWidget::cellChanged, this, &TextViewer::on_itemchanged);
     scaler = DialogScaler(tableWidget);
     scaler.setOptions(0x17f);
@@ -81,6 +117,7 @@ void TextViewer::collectRows()
                 row.sName = item->displayName();
                 row.item = item;
                 row.languages = table.languages.isEmpty() ? 1 : project.languageCount;
+                row.maxBytes = table.maxBytes;
                 for (int j = 0; j < languages; ++j) {
                     const qsizetype at = qsizetype(i) + qsizetype(j) * states;
                     if (at < table.texts.size())
@@ -198,7 +235,7 @@ QByteArray TextViewer::exportData() const
     return TextListCsv::write(project.languageNames.mid(0, qMax(0, project.languageCount)), lines);
 }
 
-bool TextViewer::importData(const QByteArray& data, int* unmatched)
+bool TextViewer::importData(const QByteArray& data, int* unmatched, QStringList* refused)
 {
     QVector<TextListCsv::Line> lines;
     if (!TextListCsv::read(data, &lines))
@@ -225,8 +262,22 @@ bool TextViewer::importData(const QByteArray& data, int* unmatched)
         }
         taken[found] = true;
         // Texts the line lacks keep the row's own.
-        QStringList texts = rows.at(found).texts;
+        const TextListRow& row = rows.at(found);
+        QStringList texts = row.texts;
         for (int j = 0; j < line.texts.size() && j < count; ++j) {
+            // A text kept as it was says nothing.
+            if (row.maxBytes >= 0 && line.texts.at(j) != texts.value(j)
+                && TextBytesValidator::bytesOf(line.texts.at(j)) > row.maxBytes) {
+                if (refused)
+                    *refused << UiLanguage::pick("%1 (ID %2), serial number %3, %4: ",
+                                    "%1（ID %2），序号%3，%4：")
+                                    .arg(row.sName)
+                                    .arg(row.nItemId)
+                                    .arg(row.nSerial)
+                                    .arg(project.languageNames.value(j))
+                            + TextBytesValidator::limitText(row.maxBytes);
+                continue;
+            }
             if (j < texts.size())
                 texts[j] = line.texts.at(j);
             else
@@ -273,7 +324,8 @@ void TextViewer::on_btn_Import_clicked()
         return;
     }
     int unmatched = 0;
-    if (!importData(in.readAll(), &unmatched)) {
+    QStringList refused;
+    if (!importData(in.readAll(), &unmatched, &refused)) {
         Prompter::warning(
             this, UiLanguage::pick("The file is no text list: ", "文件不是文本一览表：") + file);
         return;
@@ -283,6 +335,11 @@ void TextViewer::on_btn_Import_clicked()
         text += UiLanguage::pick(
             "\n%1 lines matched no control and were skipped.", "\n%1 行没有对应的控件，已跳过。")
                     .arg(unmatched);
+    if (!refused.isEmpty())
+        text += UiLanguage::pick("\nThese texts are longer than the panel keeps and were not "
+                                 "taken; the list keeps the texts it had:\n",
+                    "\n以下文本超出下位保存的长度，未导入；保留原有文本：\n")
+            + refused.join(QLatin1Char('\n'));
     Prompter::information(this, text, UiLanguage::pick("The text is import", "文本导入"));
 }
 

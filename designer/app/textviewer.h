@@ -25,6 +25,8 @@ struct TextListRow
     // The languages the row takes: the project's, or 1 for a control whose
     // texts are of no language.
     int languages = 1;
+    // The bytes of a text the panel keeps; -1 for no limit.
+    int maxBytes = -1;
 };
 
 // What the text list reads of the open project and how it reports back.
@@ -58,8 +60,11 @@ public:
     QByteArray exportData() const;
     // Applies a file's texts to the rows with the same item id and state
     // number, each row to one line; answers how many data lines matched no
-    // row. False when the file is no text list.
-    bool importData(const QByteArray& data, int* unmatched = nullptr);
+    // row. A text longer than the panel keeps of it is not taken: `refused`
+    // gets a line for each, naming its control, state, language and limit.
+    // False when the file is no text list.
+    bool importData(
+        const QByteArray& data, int* unmatched = nullptr, QStringList* refused = nullptr);
 
 public slots:
     void on_itemchanged(int row, int column);

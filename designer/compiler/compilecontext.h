@@ -108,6 +108,10 @@ struct CompileContext
     QByteArray transferTable;
     QVector<quint16> messageSizes;
     int messageDisplays = 0;
+    // Records written to "compile/ControlPara.dat" so far: the place the
+    // panel finds the next one at, and the bytes of "compile/SimListMessage.dat".
+    int controlRecords = 0;
+    qint64 listTextBytes = 0;
     // The read addresses of the system steps and macros, added to every
     // scene's, and the address table the scenes fill.
     QMultiMap<QString, AddrIntRec> systemReads;

@@ -3,6 +3,7 @@
 #include "base/filewrite.h"
 #include "base/gb2312.h"
 #include "compiler/compilefolder.h"
+#include "items/paneltext.h"
 #include "project/projectsettings.h"
 #include "project/systemparameters.h"
 
@@ -169,6 +170,31 @@ bool DownloadPackages::writeDownloadImage()
     return true;
 }
 
+// The upload password in the panel's code page, cut at a character; its
+// field takes letters and digits, so a character the panel has no code for
+// came from elsewhere (an older project) and is said, with what to do.
+void DownloadPackages::putPassword(QByteArray& header, int at, int width) const
+{
+    const QString& password = m_in.sys->sUploadPWD;
+    QString lost;
+    const QByteArray bytes = Gb2312::panelEncode(password, width, &lost);
+    memcpy(header.data() + at, bytes.constData(), size_t(bytes.size()));
+    if (lost.isEmpty() || !m_in.warn)
+        return;
+    const PanelText::Site site { m_in.english
+            ? QStringLiteral("Touch screen parameter settings, upload")
+            : QStringLiteral("触摸屏参数设置，上载"),
+        PanelText::Field::UploadPassword, QString(), 0 };
+    const QString said = PanelText::lostWarning(site, lost, m_in.english);
+    // What to do in place of the panel's "?": no one can type that on the panel.
+    const qsizetype cut
+        = said.lastIndexOf(m_in.english ? QStringLiteral("; ") : QStringLiteral("，"));
+    m_in.warn(said.left(cut)
+        + (m_in.english ? QStringLiteral("; the password field takes letters and digits only: "
+                                         "type the password again")
+                        : QStringLiteral("；密码栏只接受字母和数字：请重新输入密码")));
+}
+
 bool DownloadPackages::writeUsbDownloadImage()
 {
     const ProjectSettings& ps = *m_in.settings;
@@ -190,7 +216,7 @@ bool DownloadPackages::writeUsbDownloadImage()
     qToLittleEndian<qint32>(qint32(ps.vLinkPorts.size()), d + 28);
     qToLittleEndian<qint32>(qint32(sys.dataLogs.size()), d + 32);
     putText(h, 66, 10, ps.sPanelModel);
-    putText(h, 76, 10, sys.sUploadPWD);
+    putPassword(h, 76, 10);
     putText(h, 86, 32, QString::fromLatin1(loadMagic()));
     putText(h, 118, 128, ps.sStartPicture);
     qToLittleEndian<qint32>(fileLength(m_folder, "SheetPixel.dat"), d + 248);

@@ -37,6 +37,9 @@ public:
         std::function<bool(const QString& maker, const QString& driver)> knownDriver;
         // Seed of the configuration number; negative: seconds since midnight.
         int seed = -1;
+        // A line for the message pane, in the interface language.
+        std::function<void(const QString&)> warn;
+        bool english = true;
     };
 
     DownloadPackages(const Input& input, CompileFolder& folder);
@@ -58,6 +61,7 @@ public:
     static QByteArray fileMd5(const QString& path);
 
 private:
+    void putPassword(QByteArray& header, int at, int width) const;
     struct Driver
     {
         QString maker;

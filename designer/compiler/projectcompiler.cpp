@@ -143,6 +143,8 @@ bool ProjectCompiler::run()
     m_ctx.curveRecords.clear();
     m_ctx.messageSizes.clear();
     m_ctx.messageDisplays = 0;
+    m_ctx.controlRecords = 0;
+    m_ctx.listTextBytes = 0;
     // The scenes are painted where they live; their pictures are converted,
     // packed and written by the pipeline's workers meanwhile.
     PicturePipeline pictures(*m_ctx.folder, m_book, m_ctx.sys->nRenderMode, m_ctx.sys->nJpgRatio,

@@ -28,6 +28,10 @@ namespace {
 
 const QString kSheetPara = QStringLiteral("compile/SheetPara.dat");
 const QString kControlPara = QStringLiteral("compile/ControlPara.dat");
+// The drop-down lists' texts in the further languages; the panel reads as
+// much as this.
+const QString kListText = QStringLiteral("compile/SimListMessage.dat");
+constexpr qint64 kListTextCapacity = 0x20000;
 constexpr int kRecordSize = 640;
 
 // True when the scene's own colour fill sets every pixel of its background
@@ -447,6 +451,22 @@ ControlCompileInput ScreenCompiler::controlInput(int index, int ordinal, const Q
                 MSG_WARNING);
         return out;
     };
+    in.recordNumber = m_ctx.controlRecords;
+    in.appendListTexts = [this, place](const QByteArray& block) {
+        if (m_ctx.listTextBytes + block.size() > kListTextCapacity) {
+            m_ctx.say(
+                m_ctx
+                    .tr("%1: the panel has no more room for the texts of the further "
+                        "languages (%2 bytes); the list shows its first language's texts",
+                        "%1：下位没有空间存放其他语言的文本（%2字节）；下拉框显示第一种语言的文本")
+                    .arg(place)
+                    .arg(kListTextCapacity),
+                MSG_WARNING);
+            return true;
+        }
+        m_ctx.listTextBytes += block.size();
+        return m_ctx.write(kListText, block, false);
+    };
     in.messageDisplayNumber = m_ctx.messageDisplays;
     in.appendMessageBlock = [this](const QByteArray& block) {
         m_ctx.messageSizes.append(quint16(block.size()));
@@ -598,6 +618,7 @@ bool ScreenCompiler::compileControls(ZudDrawScene* scene, int index)
         qToLittleEndian<quint32>(quint32(size), record.data() + 16);
         if (!m_ctx.write(kControlPara, record, false))
             return false;
+        ++m_ctx.controlRecords;
         imageOffset += size;
         ++m_pageControls;
         if (kind && kind->messageBlock)
@@ -645,6 +666,7 @@ bool ScreenCompiler::writeScripts(ZudDrawScene* scene, int, int& records)
         if (!m_ctx.write(kControlPara,
                 scriptTriggerRecord(k, b.triggerMode, b.period, b.runCount, addr), false))
             return false;
+        ++m_ctx.controlRecords;
         ++records;
     }
     return true;

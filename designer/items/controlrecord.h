@@ -37,6 +37,12 @@ struct ControlCompileInput
     // block of message texts (false when the write failed).
     int messageDisplayNumber = 0;
     std::function<bool(const QByteArray&)> appendMessageBlock;
+    // The control's place among the records of the control file (from 0),
+    // and the writer of a drop-down list's texts in the further languages
+    // (false when the write failed; a file past the panel's room says so
+    // and takes nothing).
+    int recordNumber = 0;
+    std::function<bool(const QByteArray&)> appendListTexts;
     // Adds a trend curve's 52-byte record to the curve table; false when
     // the table is full (nothing added).
     std::function<bool(const QByteArray&)> appendCurveRecord;

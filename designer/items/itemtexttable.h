@@ -13,4 +13,8 @@ struct ItemTextTable
     QVector<qint32> states;
     QVector<QString> labels;
     QVector<QString> texts;
+    // The bytes of each text the panel keeps (in its code page) where the
+    // compile cuts a longer one; -1 where the panel gets the texts whole or
+    // drawn into pictures.
+    int maxBytes = -1;
 };

@@ -27,6 +27,8 @@ QString fieldName(Field field, bool english)
         { "message", "消息" },
         { "screen name", "画面名" },
         { "function text", "功能文本" },
+        { "key text", "按键文本" },
+        { "password", "密码" },
     };
     static_assert(sizeof names / sizeof names[0] == size_t(Field::Count), "a name per field");
     const int i = int(field);

@@ -24,6 +24,8 @@ enum class Field {
     MessageText,
     SwitchScreenName,
     FunctionText,
+    FunctionKeyText,
+    UploadPassword,
     Count
 };
 

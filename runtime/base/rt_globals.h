@@ -56,6 +56,7 @@ enum {
     PR_TEXT3 = 1255,
     PR_LINK_TABLE = 1512, /* 10 record offsets (u32) of linked compiled addresses */
     PR_MAX_LINKS = 10,
+    PR_RECORD = 1552, /* u32: the part's place among the control records */
     PR_COPY_MAX = 736,
 };
 

@@ -16,6 +16,7 @@ uint8_t RecipeRecord[RT_RECIPE_SIZE];
 uint8_t AlarmDigital[RT_ALARM_DIGITAL_SIZE];
 uint8_t AlarmAnalog[RT_ALARM_ANALOG_SIZE];
 uint8_t MessageBuffer[RT_MESSAGE_SIZE];
+uint8_t ListMessageBuffer[RT_LIST_MESSAGE_SIZE];
 uint8_t CurveCount;
 uint8_t CurveTable[RT_MAX_CURVES][RT_CURVE_RECORD];
 uint8_t CurveBuffers[RT_MAX_CURVES][16][1024];
@@ -779,6 +780,7 @@ void rt_loader_reset(void)
     memset(AlarmDigital, 0, sizeof AlarmDigital);
     memset(AlarmAnalog, 0, sizeof AlarmAnalog);
     memset(MessageBuffer, 0, sizeof MessageBuffer);
+    memset(ListMessageBuffer, 0, sizeof ListMessageBuffer);
     CurveCount = TransmissionCount = 0;
     memset(CurveTable, 0, sizeof CurveTable);
     memset(TransmissionRecords, 0, sizeof TransmissionRecords);

@@ -11,6 +11,8 @@ extern "C" {
 #define RT_ALARM_DIGITAL_SIZE 38960
 #define RT_ALARM_ANALOG_SIZE 8880
 #define RT_MESSAGE_SIZE 0x1F000
+/* The drop-down lists' texts of the languages after the first. */
+#define RT_LIST_MESSAGE_SIZE 0x20000
 #define RT_CURVE_RECORD 52
 #define RT_MAX_CURVES 4
 #define RT_TRANSMISSION_RECORD 120
@@ -29,6 +31,7 @@ extern uint8_t RecipeRecord[RT_RECIPE_SIZE];
 extern uint8_t AlarmDigital[RT_ALARM_DIGITAL_SIZE];
 extern uint8_t AlarmAnalog[RT_ALARM_ANALOG_SIZE];
 extern uint8_t MessageBuffer[RT_MESSAGE_SIZE];
+extern uint8_t ListMessageBuffer[RT_LIST_MESSAGE_SIZE];
 extern uint8_t CurveCount;
 extern uint8_t CurveTable[RT_MAX_CURVES][RT_CURVE_RECORD];
 extern uint8_t CurveBuffers[RT_MAX_CURVES][16][1024];

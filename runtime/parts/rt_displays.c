@@ -55,7 +55,8 @@ void DrawAlarmList(int part)
     int history = p[PR_TYPE] == 20;
     pkit_context_t saved;
     SelectPartWindow(part, &saved);
-    DrawPartPicture(part, 0);
+    /* the headings are drawn into one picture per project language */
+    DrawPartPicture(part, rt_language_index());
     /* the rows lie below the heading bar, in the record's rectangle */
     pkit_rect_t box = record_rect(p, 256);
     int x0 = box.x0, y0 = box.y0, w = box.x1 - box.x0 + 1, h = box.y1 - box.y0 + 1;

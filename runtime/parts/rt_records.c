@@ -61,6 +61,7 @@ void BuildPartRecord(int control, uint32_t first_record, int first_part)
         if (k->built)
             k->built(p);
     }
+    rt_set_u32(p, PR_RECORD, first_record + (uint32_t)control);
     p[PR_OPERABLE] = 0;
     p[PR_VISIBLE] = 0;
 }

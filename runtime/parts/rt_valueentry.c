@@ -5,6 +5,7 @@
 #include "rt_bytes.h"
 #include "rt_handover.h"
 #include "rt_link.h"
+#include "rt_loader.h"
 #include "rt_storage.h"
 
 #include <math.h>
@@ -615,15 +616,45 @@ void ShowTextValue(int part)
 }
 
 static pkit_hwin_t s_dropdown[RT_MAX_PARTS];
+/* The language whose texts each list holds. */
+static int s_dropdown_language[RT_MAX_PARTS];
 
 void rt_value_texts_reset(void)
 {
     memset(s_dropdown, 0, sizeof s_dropdown);
+    memset(s_dropdown_language, 0, sizeof s_dropdown_language);
     memset(s_text_win, 0, sizeof s_text_win);
     memset(s_shown, 0, sizeof s_shown);
 }
 
 /* ------------------------------------------------------------ drop-downs */
+
+/* Item i's text in the language shown, at most 15 characters: the record
+ * holds the first language's texts; the list file holds, for a list with
+ * texts of its own in further languages, a block: u32 the list's record
+ * number, u16 the languages after the first, u16 the items, then 16 bytes
+ * a text, language by language. */
+static void dropdown_text(const uint8_t* p, int i, int language, char out[16])
+{
+    const uint8_t* t = p + 380 + 16 * i;
+    uint32_t record = rt_u32(p, PR_RECORD);
+    for (uint32_t at = 0; language > 0 && at + 8 <= RT_LIST_MESSAGE_SIZE;) {
+        uint32_t languages = rt_u16(ListMessageBuffer, (int)at + 4);
+        uint32_t items = rt_u16(ListMessageBuffer, (int)at + 6);
+        uint32_t size = 8 + 16 * languages * items;
+        if (languages == 0 || items == 0 || at + size > RT_LIST_MESSAGE_SIZE)
+            break;
+        if (rt_u32(ListMessageBuffer, (int)at) == record) {
+            if ((uint32_t)language <= languages && (uint32_t)i < items)
+                t = ListMessageBuffer + at + 8
+                    + 16 * (((uint32_t)language - 1) * items + (uint32_t)i);
+            break;
+        }
+        at += size;
+    }
+    memcpy(out, t, 15);
+    out[15] = 0;
+}
 
 void CreateDropDownWindow(int part, int popup)
 {
@@ -659,12 +690,13 @@ void CreateDropDownWindow(int part, int popup)
     int n = rt_i32(p, 296);
     if (n > 16)
         n = 16; /* the record holds 16 item texts and values */
+    int language = rt_language_index();
     for (int i = 0; i < n; ++i) {
         char t[16];
-        memcpy(t, p + 380 + 16 * i, 15);
-        t[15] = 0;
+        dropdown_text(p, i, language, t);
         pkit_dropdown_add_string(d, t);
     }
+    s_dropdown_language[part] = language;
     pkit_unlock();
 }
 
@@ -748,6 +780,16 @@ void ShowDropDownSelection(int part)
     int n = rt_i32(p, 296), shown = 0;
     if (n > 16)
         n = 16;
+    /* a language change redraws every part: the items take its texts */
+    int language = rt_language_index();
+    if (language != s_dropdown_language[part]) {
+        for (int i = 0; i < n; ++i) {
+            char t[16];
+            dropdown_text(p, i, language, t);
+            pkit_dropdown_set_string(d, i, t);
+        }
+        s_dropdown_language[part] = language;
+    }
     for (int i = 0; i < n; ++i)
         if (item_value(p, i) == x) {
             shown = i;

@@ -454,6 +454,8 @@ pkit_hwin_t pkit_dropdown_create(
 pkit_hwin_t pkit_dropdown_create_indirect(
     const pkit_widget_info_t* info, pkit_hwin_t parent, int x0, int y0, pkit_callback_t cb);
 void pkit_dropdown_add_string(pkit_hwin_t h, const char* s);
+/* Replaces the text of an item that exists. */
+void pkit_dropdown_set_string(pkit_hwin_t h, int index, const char* s);
 int pkit_dropdown_count(pkit_hwin_t h);
 void pkit_dropdown_set_sel(pkit_hwin_t h, int sel);
 int pkit_dropdown_get_sel(pkit_hwin_t h);

@@ -333,6 +333,19 @@ void pkit_dropdown_add_string(pkit_hwin_t h, const char* s)
     });
 }
 
+void pkit_dropdown_set_string(pkit_hwin_t h, int index, const char* s)
+{
+    WITH_DD(h, {
+        if (index >= 0 && index < d->count) {
+            char* copy = strdup(s ? s : "");
+            if (copy) {
+                free(d->items[index]);
+                d->items[index] = copy;
+            }
+        }
+    });
+}
+
 int pkit_dropdown_count(pkit_hwin_t h)
 {
     pkit_lock();

@@ -66,6 +66,9 @@ int LoadProject(void)
 
     DebugPrint("Read_Message\r\n");
     ReadProjectBlock(930, MessageBuffer, RT_MESSAGE_SIZE);
+    /* a project without lists of further languages has no such file */
+    memset(ListMessageBuffer, 0, RT_LIST_MESSAGE_SIZE);
+    ReadProjectBlock(861, ListMessageBuffer, RT_LIST_MESSAGE_SIZE);
 
     memset(BlockBuffer, 0, 2400);
     ReadProjectBlock(975, BlockBuffer, 2400);

@@ -227,7 +227,7 @@ List</translation>
     </message>
     <message>
         <source>升级</source>
-        <translation>upgrade</translation>
+        <translation>Upgrade</translation>
     </message>
     <message>
         <source>升级底层</source>
@@ -1137,7 +1137,7 @@ display</translation>
     </message>
     <message>
         <source>显示模式</source>
-        <translation>Dis Model</translation>
+        <translation>Display Mode</translation>
     </message>
     <message>
         <source>水平</source>
@@ -1217,7 +1217,7 @@ display</translation>
     </message>
     <message>
         <source>是否屏保画面</source>
-        <translation>Screensavers Screen</translation>
+        <translation>Screen Saver Screen</translation>
     </message>
     <message>
         <source>上载</source>
@@ -1269,7 +1269,7 @@ display</translation>
     </message>
     <message>
         <source>等级8</source>
-        <translation>Level eight</translation>
+        <translation>Level Eight</translation>
     </message>
     <message>
         <source>有效字符：0-9，大小写字母，最大长度10</source>

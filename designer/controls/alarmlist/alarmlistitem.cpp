@@ -126,6 +126,26 @@ void AlarmListItem::setTableText(int language, int row, const QString& text)
         *target = text;
 }
 
+QString* AlarmListItem::rowText(AlarmColumnTexts& e, int row)
+{
+    switch (row) {
+    case 0:
+        return &e.timeText;
+    case 1:
+        return &e.dateText;
+    case 2:
+        return &e.messageText;
+    default:
+        return nullptr;
+    }
+}
+
+QStringList AlarmListItem::rowLabels()
+{
+    return { UiLanguage::pick("Time:", "时间:"), UiLanguage::pick("Date:", "日期:"),
+        UiLanguage::pick("Message:", "消息:") };
+}
+
 void AlarmListItem::scaleFonts(double scale)
 {
     if (scale <= 0)
@@ -168,26 +188,6 @@ QGraphicsItem* AlarmItem::Clone()
     return cloneAs<AlarmItem>();
 }
 
-QString* AlarmItem::rowText(AlarmColumnTexts& e, int row) const
-{
-    switch (row) {
-    case 0:
-        return &e.timeText;
-    case 1:
-        return &e.dateText;
-    case 2:
-        return &e.messageText;
-    default:
-        return nullptr;
-    }
-}
-
-QStringList AlarmItem::rowLabels() const
-{
-    return { UiLanguage::pick("Time:", "时间:"), UiLanguage::pick("Date:", "日期:"),
-        UiLanguage::pick("Message:", "消息:") };
-}
-
 // ---- the history alarm display ---------------------------------------------
 
 QString HisAlarmItem::displayName() const
@@ -198,29 +198,4 @@ QString HisAlarmItem::displayName() const
 QGraphicsItem* HisAlarmItem::Clone()
 {
     return cloneAs<HisAlarmItem>();
-}
-
-QString* HisAlarmItem::rowText(AlarmColumnTexts& e, int row) const
-{
-    switch (row) {
-    case 0:
-        return &e.timeText;
-    case 1:
-        return &e.dateText;
-    case 2:
-        return &e.clearDateText;
-    case 3:
-        return &e.clearTimeText;
-    case 4:
-        return &e.messageText;
-    default:
-        return nullptr;
-    }
-}
-
-QStringList HisAlarmItem::rowLabels() const
-{
-    return { UiLanguage::pick("Time:", "时间:"), UiLanguage::pick("Date:", "日期:"),
-        UiLanguage::pick("Delete date:", "清除日期:"), UiLanguage::pick("Delete time", "清除时间:"),
-        UiLanguage::pick("Message:", "消息:") };
 }

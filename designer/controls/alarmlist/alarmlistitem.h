@@ -36,8 +36,9 @@ public:
 
 protected:
     // The heading of a text-table row in an entry; null for no such row.
-    virtual QString* rowText(AlarmColumnTexts& entry, int row) const = 0;
-    virtual QStringList rowLabels() const = 0;
+    // Both kinds list the headings the panel shows: time, date, message.
+    static QString* rowText(AlarmColumnTexts& entry, int row);
+    static QStringList rowLabels();
     // Where the record keeps the column boundaries.
     virtual int boundaryOffset() const = 0;
     // The fields both kinds store, and those only the alarm display adds.
@@ -60,13 +61,13 @@ public:
     void load(QDataStream& stream) override;
 
 protected:
-    QString* rowText(AlarmColumnTexts& entry, int row) const override;
-    QStringList rowLabels() const override;
     int boundaryOffset() const override { return 348; }
 };
 
 // The history alarm display: the alarms raised and cleared. It stores
-// neither its language nor its text list.
+// neither its language nor its text list. Its clearing headings are kept as
+// stored and not listed: neither the designer nor the panel shows such a
+// column.
 class HisAlarmItem : public AlarmListItem
 {
 public:
@@ -79,7 +80,5 @@ public:
     void setAddressRecords(const QList<AddrInfo>&) override { }
 
 protected:
-    QString* rowText(AlarmColumnTexts& entry, int row) const override;
-    QStringList rowLabels() const override;
     int boundaryOffset() const override { return 344; }
 };

@@ -289,7 +289,8 @@ void DropDownListDlg::cellChanged(QTableWidgetItem* cell)
             cell->setText(e.sItemTexts.value(0));
             return;
         }
-        e.sItemTexts = { cell->text() };
+        // The further languages' texts are the text list's: kept.
+        e.setText(0, cell->text());
     }
 }
 
@@ -315,16 +316,14 @@ void DropDownListDlg::acceptForm()
             warnBox(text("Format of %1 data is incorrect.", "第%1个数据格式错误。").arg(i + 1));
             return;
         }
-        for (const QString& t : e.sItemTexts) {
-            if (!DropDownValues::textFits(t)) {
-                warnBox(
-                    text("The text of item %1 is too long. ", "第%1个项目资料文本太长。").arg(i + 1)
-                    + TextBytesValidator::limitText(DropDownValues::kMaxTextBytes));
-                tabWidget->setCurrentWidget(tableWidget->parentWidget());
-                tableWidget->setCurrentCell(i, 2);
-                tableWidget->setFocus();
-                return;
-            }
+        // The text this dialog shows and edits: the first language's.
+        if (!DropDownValues::textFits(e.sItemTexts.value(0))) {
+            warnBox(text("The text of item %1 is too long. ", "第%1个项目资料文本太长。").arg(i + 1)
+                + TextBytesValidator::limitText(DropDownValues::kMaxTextBytes));
+            tabWidget->setCurrentWidget(tableWidget->parentWidget());
+            tableWidget->setCurrentCell(i, 2);
+            tableWidget->setFocus();
+            return;
         }
     }
     if (!m_security->save())

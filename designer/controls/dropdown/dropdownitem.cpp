@@ -2,11 +2,14 @@
 
 #include "base/uilanguage.h"
 #include "controls/common/macrosource.h"
+#include "controls/dropdown/dropdownvalues.h"
+#include "editor/editorhost.h"
 #include "items/groupcopy.h"
 #include "items/itemids.h"
 #include "items/qfoldlineitem.h"
 #include "items/qlineitem.h"
 #include "items/qrectitem.h"
+#include "project/projectsettings.h"
 
 #include <QGraphicsScene>
 #include <QPainterPath>
@@ -15,6 +18,27 @@
 bool DropDownEntry::operator==(const DropDownEntry& o) const
 {
     return nIndex == o.nIndex && sData == o.sData && sItemTexts == o.sItemTexts;
+}
+
+QString DropDownEntry::text(int language) const
+{
+    return hasOwnText(language) ? sItemTexts.at(language) : sItemTexts.value(0);
+}
+
+bool DropDownEntry::hasOwnText(int language) const
+{
+    return language >= 0 && language < sItemTexts.size();
+}
+
+void DropDownEntry::setText(int language, const QString& text)
+{
+    if (language < 0)
+        return;
+    // The languages before it keep showing what they showed.
+    const QString first = sItemTexts.value(0);
+    while (sItemTexts.size() <= language)
+        sItemTexts.append(first);
+    sItemTexts[language] = text;
 }
 
 DropDownEntry DropDownEntry::numbered(int p)
@@ -134,30 +158,45 @@ QVector<ItemAddressEntry> DropDownListItem::addressList()
     return m_addressList;
 }
 
+namespace {
+
+int projectLanguageCount()
+{
+    const ProjectSettings* s = editorHost() ? editorHost()->projectSettings() : nullptr;
+    return s ? qMax(1, int(s->languageNames.size())) : 1;
+}
+
+} // namespace
+
 ItemTextTable DropDownListItem::textTable() const
 {
     ItemTextTable table;
     table.sKindName = displayName();
+    table.maxBytes = DropDownValues::kMaxTextBytes;
     // A file may hold fewer entries than its count says.
     const int n = qMin(int(attr.nStatusCount), int(attr.entries.size()));
-    for (int i = 0; i < n; ++i) {
-        table.states.append(i);
-        table.labels.append(QString::fromUtf8("状态") + QString::number(i));
-        table.texts.append(attr.entries.at(i).sItemTexts.value(0));
+    int languages = projectLanguageCount();
+    for (int i = 0; i < n; ++i)
+        languages = qMax(languages, int(attr.entries.at(i).sItemTexts.size()));
+    for (int l = 0; l < languages; ++l) {
+        for (int i = 0; i < n; ++i) {
+            table.languages.append(l);
+            table.states.append(i);
+            table.labels.append(QString::fromUtf8("状态") + QString::number(i));
+            table.texts.append(attr.entries.at(i).text(l));
+        }
     }
     return table;
 }
 
 void DropDownListItem::setTableText(int language, int entry, const QString& text)
 {
-    if (language != 0 || entry < 0
-        || entry >= qMin(int(attr.nStatusCount), int(attr.entries.size())))
+    if (entry < 0 || entry >= qMin(int(attr.nStatusCount), int(attr.entries.size())))
         return;
-    QStringList& texts = attr.entries[entry].sItemTexts;
-    if (texts.isEmpty())
-        texts.append(text);
-    else
-        texts[0] = text;
+    DropDownEntry& e = attr.entries[entry];
+    if (language >= qMax(projectLanguageCount(), int(e.sItemTexts.size())))
+        return;
+    e.setText(language, text);
 }
 
 void DropDownListItem::buildShape()

@@ -9,8 +9,9 @@
 
 struct ControlCompileInput;
 
-// One entry of the list: its value as decimal text and its display text
-// (only the first text is shown, stored and compiled).
+// One entry of the list: its value as decimal text and its display texts,
+// one per project language from the first; the dialog edits the first, the
+// text list every language.
 struct DropDownEntry
 {
     qint32 nIndex = 0;
@@ -18,6 +19,11 @@ struct DropDownEntry
     QStringList sItemTexts;
 
     bool operator==(const DropDownEntry& o) const;
+    // The text the panel shows in that language: the first language's
+    // where the entry has none of its own.
+    QString text(int language) const;
+    bool hasOwnText(int language) const;
+    void setText(int language, const QString& text);
     // The default entry at position p: value p, text "state_p" ("状态p" in
     // the Chinese interface).
     static DropDownEntry numbered(int p);
@@ -79,11 +85,15 @@ public:
     QString displayName() const override;
     QStringList stateNames() const override;
     QVector<ItemAddressEntry> addressList() override;
+    // Every project language's texts, as the panel shows them.
     ItemTextTable textTable() const override;
-    // The list's texts are of one language, the first.
     void setTableText(int language, int entry, const QString& text) override;
 
     QByteArray compileRecord(const ControlCompileInput& in) const;
+    // The texts of the languages after the first, for the panel's file of
+    // list texts (the record holds the first language's); empty when every
+    // entry shows its first language's text in every language.
+    QByteArray languageBlock(int recordNumber, const ControlCompileInput& in) const;
     // The frame, button and arrow the list is drawn with, at 108 x 18.
     void buildShape();
     // The look of changed settings on the children the list has, at their

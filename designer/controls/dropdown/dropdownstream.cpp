@@ -9,6 +9,23 @@ namespace {
 // before anything is built from it.
 constexpr qint32 kMaxEntries = 4096;
 
+// The record keeps one display text per entry. The texts of the further
+// languages follow the first one in that same text, each after this mark,
+// a control character no text typed or imported holds: the record keeps
+// the layout every reader knows, and a list of one language is stored as
+// it always was.
+constexpr QChar kLanguageMark(0x1F);
+
+QString storedText(const QStringList& texts)
+{
+    QStringList clean;
+    for (const QString& t : texts) {
+        QString c = t;
+        clean << c.remove(kLanguageMark);
+    }
+    return clean.isEmpty() ? QString() : clean.join(kLanguageMark);
+}
+
 } // namespace
 
 void DropDownListItem::save(QDataStream& s)
@@ -21,7 +38,7 @@ void DropDownListItem::save(QDataStream& s)
     s << qint32(1) << style.nAlign << style.nFontSize << style.colorStyle;
     s << qint32(attr.entries.size());
     for (const DropDownEntry& e : std::as_const(attr.entries))
-        s << e.nIndex << e.sData << e.sItemTexts.value(0);
+        s << e.nIndex << e.sData << storedText(e.sItemTexts);
 }
 
 void DropDownListItem::load(QDataStream& s)
@@ -53,7 +70,7 @@ void DropDownListItem::load(QDataStream& s)
         s >> e.nIndex >> e.sData >> text;
         if (!StreamGuard::ok(s))
             return;
-        e.sItemTexts = { text };
+        e.sItemTexts = text.split(kLanguageMark);
         a.entries.append(e);
     }
     // A damaged record leaves the list as it was.

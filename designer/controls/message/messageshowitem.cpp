@@ -154,6 +154,7 @@ ItemTextTable QMessageShowAttr::textTable() const
 {
     m_textTable = ItemTextTable();
     m_textTable.sKindName = displayName();
+    m_textTable.maxBytes = kTextBytes;
     // A language the display has no text in yet shows what the panel gets
     // there: the state's number, as the compile fills it in.
     QVector<MessageState> shown = states;

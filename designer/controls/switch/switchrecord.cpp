@@ -19,6 +19,26 @@ void putName(QByteArray& r, int at, const QString& text, const ControlCompileInp
     putBytes(r, at, in.panelText(text, 10, field), 10);
 }
 
+// The key text's one byte: only a one-byte character can travel in it. A
+// character the panel has no code for goes as "?", a two-byte one not at
+// all (the key then sends nothing); each is said.
+char keyByte(const QString& text, const ControlCompileInput& in)
+{
+    if (text.isEmpty())
+        return 0;
+    const qsizetype n = text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1;
+    const QString first = text.left(n);
+    const QByteArray key = in.panelText(first, -1, PanelText::Field::FunctionKeyText);
+    if (key.size() == 1)
+        return key.at(0);
+    in.warn(in.tr("%1, key text: the key sends one byte, a letter, digit or sign; \"%2\" takes "
+                  "two and the key sends nothing",
+                  "%1，按键文本：按键只发送一个字节（字母、数字或符号）；“%"
+                  "2”占两个字节，按键不发送任何字符")
+                .arg(in.place, first));
+    return 0;
+}
+
 } // namespace
 
 void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in) const
@@ -75,9 +95,7 @@ void SwitchItem::fillModeBlock(QByteArray& r, const ControlCompileInput& in) con
         const bool badLanguage = f.functionCode == 13 && f.variant >= in.languageCount;
         putI32(r, 284, badLanguage ? 0 : f.variant);
         d[288] = char(f.keyId);
-        // Only a one-byte character can travel in the one key byte.
-        const QByteArray key = Gb2312::encode(f.keyText.left(1));
-        d[289] = key.size() == 1 ? key.at(0) : 0;
+        d[289] = keyByte(f.keyText, in);
         break;
     }
     case MultiState: {

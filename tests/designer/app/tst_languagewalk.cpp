@@ -3,7 +3,9 @@
 // language. Rows come from the system's own lists: the per-language records'
 // members (each must have a row, checked against the record's stream) and
 // the registered kinds. Dialogs are driven through their windows.
+#include "../shared/dialoginput.h"
 #include "../shared/richproject.h"
+#include "../shared/textlistinput.h"
 #include "../shared/userinput.h"
 #include "app/editorcontroller.h"
 #include "app/mainwindowparts.h"
@@ -29,7 +31,12 @@
 #include "controls/statictext/statictexts.h"
 #include "controls/switch/switchdlg.h"
 #include "items/qsimpletextitem.h"
+#include "shared/panelpicture_fixture.h"
 
+#include <rt_globals.h>
+#include <rt_testapi.h>
+
+#include <QBitArray>
 #include <QColorDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -193,41 +200,8 @@ QStringList drawnTexts(QGraphicsItem* item)
     return texts;
 }
 
-// A dialog shown and closed with its own OK by a click, as a user does.
-int pressOk(QDialog& d)
-{
-    if (!UserInput::shown(&d))
-        return int(QDialog::Rejected);
-    if (auto* preview = qobject_cast<ControlPreviewDialog*>(&d); preview && preview->accept) {
-        UserInput::click(preview->accept);
-    } else if (auto* box = d.findChild<QDialogButtonBox*>();
-               box && box->button(QDialogButtonBox::Ok)) {
-        UserInput::click(box->button(QDialogButtonBox::Ok));
-    } else {
-        d.accept();
-    }
-    if (d.isVisible())
-        d.reject();
-    return d.result();
-}
-
-// The tab of `tabs` that holds `page` (or one of its ancestors), clicked.
-bool showPage(QWidget* page)
-{
-    for (QWidget* p = page; p; p = p->parentWidget()) {
-        auto* stack = p->parentWidget();
-        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
-        if (!tabs)
-            continue;
-        const int index = tabs->indexOf(p);
-        if (index < 0)
-            continue;
-        QTabBar* bar = tabs->tabBar();
-        UserInput::click(bar, bar->tabRect(index).center());
-        return tabs->currentIndex() == index;
-    }
-    return page && page->isVisible();
-}
+using DialogInput::pressOk;
+using DialogInput::showPage;
 
 // ---- the per-language records and their members ---------------------------
 
@@ -564,13 +538,7 @@ StaticTextDlg* staticPage(QDialog& d)
     return s ? s->appearancePage() : nullptr;
 }
 
-// Types `text` over what a text box holds.
-void retype(QWidget* box, const QString& text)
-{
-    UserInput::click(box);
-    UserInput::key(Qt::Key_A, Qt::ControlModifier);
-    UserInput::type(text);
-}
+using DialogInput::retype;
 
 // A colour button clicked with the colour the dialog then takes.
 QString pickColour(QPushButton* button, const QColor& c)
@@ -677,7 +645,14 @@ QList<Setting> settings()
             },
             [](const LanguageText& e) { return e.text; });
         stated(
-            "fontFamily", [](QDialog& d, int l) { return choice(exteriorPage(d)->combo_Font, l); },
+            "fontFamily",
+            [](QDialog& d, int l) {
+                // Families that draw apart where they are installed.
+                QComboBox* box = exteriorPage(d)->combo_Font;
+                const int at = box->findText(
+                    l == 1 ? QStringLiteral("DejaVu Serif") : QStringLiteral("DejaVu Sans Mono"));
+                return choice(box, at >= 0 ? at : l);
+            },
             [](const LanguageText& e) { return e.fontFamily; });
         stated(
             "fontSize", [](QDialog& d, int l) { return raise(exteriorPage(d)->spin_Size, 2 * l); },
@@ -772,6 +747,9 @@ QList<Setting> settings()
             return QString::number(staticPage(d)->Pattern->currentIndex());
         },
         [](const StaticLangText& e) { return QString::number(e.nPattern); });
+    // The back and front colours show through a pattern: one is chosen
+    // first.
+    const auto patterned = [](QDialog& d) { UserInput::choose(staticPage(d)->Pattern, 2); };
     stat(
         "nAlpha", [](QDialog& d, int l) { return lower(staticPage(d)->Alpha, 3 * l); },
         [](const StaticLangText& e) { return QString::number(e.nAlpha); });
@@ -781,11 +759,17 @@ QList<Setting> settings()
         [](const StaticLangText& e) { return QString::number(e.nWordInterval); });
     stat(
         "sBackColor",
-        [](QDialog& d, int l) { return pickColour(staticPage(d)->BackColor, stepColour(l, 7)); },
+        [patterned](QDialog& d, int l) {
+            patterned(d);
+            return pickColour(staticPage(d)->BackColor, stepColour(l, 7));
+        },
         [](const StaticLangText& e) { return e.sBackColor; });
     stat(
         "sFrontColor",
-        [](QDialog& d, int l) { return pickColour(staticPage(d)->FrontColor, stepColour(l, 8)); },
+        [patterned](QDialog& d, int l) {
+            patterned(d);
+            return pickColour(staticPage(d)->FrontColor, stepColour(l, 8));
+        },
         [](const StaticLangText& e) { return e.sFrontColor; });
     const QString ah = QStringLiteral("AlarmColumnTexts");
     for (int kind : { int(ItemIds::KindAlarm), int(ItemIds::KindHisAlarm) }) {
@@ -839,8 +823,10 @@ const QMap<QString, QString>& membersWithoutStep()
         { "StaticLangText.sSpare", "no widget: kept as stored" },
         { "AlarmColumnTexts.fontSize", "one size for every language of the display, by design" },
         { "AlarmColumnTexts.fontName", "the page offers one font, the same in every language" },
-        { "AlarmColumnTexts.clearTimeText", "no widget: set through the text list" },
-        { "AlarmColumnTexts.clearDateText", "no widget: set through the text list" },
+        { "AlarmColumnTexts.clearTimeText",
+            "no widget, and no column shows it, in the designer or on the panel: kept as stored" },
+        { "AlarmColumnTexts.clearDateText",
+            "no widget, and no column shows it, in the designer or on the panel: kept as stored" },
         { "HisDataLanguageTitle.fontSize",
             "one size for every language of the display, by design" },
     };
@@ -936,14 +922,139 @@ QString compiledMessages(const QMap<QString, QByteArray>& files, QGraphicsItem* 
     return QString();
 }
 
+// ---- the panel ---------------------------------------------------------------
+
+// Members whose values the designer and the panel draw alike, and why.
+const QMap<QString, QString>& drawnAlike()
+{
+    static const QMap<QString, QString> members {
+        { "StaticLangText.nAlpha",
+            "goes to the text's own fill colours, which the text does not paint: no pixel "
+            "shows it, in the designer or on the panel" },
+    };
+    return members;
+}
+
+// The panel's language register and the register that shows its screen's
+// number.
+constexpr int kLanguageRegister = 4003;
+constexpr int kScreenNumberRegister = 3919;
+
+// The pixels of the place where two pictures differ, row by row.
+QBitArray differing(const QImage& a, const QImage& b, const QRect& place)
+{
+    QBitArray out(place.width() * place.height());
+    const QRect r = place & a.rect() & b.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF))
+                out.setBit((y - place.top()) * place.width() + x - place.left());
+    return out;
+}
+
+// Empty when the panel shows the control in each of its languages as the
+// designer draws it in that language (the main window's language selector
+// on it) wherever the designer draws the languages apart, and when the
+// languages are drawn apart wherever `differ` says they differ. The other
+// controls of the rich project that overlap the control are deleted first
+// (selected on its screen, the Delete command), and the project compiled
+// through the window. What the panel draws alike in every language (live
+// values, alarm rows) is the panel pictures walk's. Else what is wrong.
+QString panelShowsEachLanguage(MainWindow& w, int code, const std::function<bool(int, int)>& differ)
+{
+    const RichProject::Placed p = placed(w, code);
+    w.editor().setCurrentSceneIndex(int(w.session().scenes().indexOf(p.scene)));
+    w.showSceneInView(p.scene);
+    p.scene->clearSelection();
+    bool overlapped = false;
+    for (QGraphicsItem* other : p.scene->topLevelItems()) {
+        if (other != p.item && other->isVisible()
+            && other->sceneBoundingRect().intersects(p.item->sceneBoundingRect())) {
+            other->setSelected(true);
+            overlapped = true;
+        }
+    }
+    if (overlapped)
+        w.form().action_delete->trigger();
+    p.scene->clearSelection();
+    QStringList messages;
+    if (compiledProject(w, &messages).isEmpty())
+        return messages.join('\n');
+
+    const QSize size(w.session().settings()->nScreenWidth, w.session().settings()->nScreenHeight);
+    const int selected = w.parts().languageCombo->currentIndex();
+    QImage designer[kLanguages];
+    QRect place;
+    for (int l = 0; l < kLanguages; ++l) {
+        if (!UserInput::choose(w.parts().languageCombo, l))
+            return QStringLiteral("the language selector takes no language %1").arg(l + 1);
+        designer[l] = PanelPicture::designerPicture(p.scene);
+        place |= PanelPicture::footprint(p.scene, p.item);
+    }
+    UserInput::choose(w.parts().languageCombo, selected);
+    // The panel draws a part in its rectangle only.
+    place &= p.item->sceneBoundingRect().toRect();
+    QStringList found;
+    QBitArray apart(place.width() * place.height());
+    for (int a = 0; a < kLanguages; ++a)
+        for (int b = a + 1; b < kLanguages; ++b) {
+            const QBitArray d = differing(designer[a], designer[b], place);
+            if (differ(a, b) && d.count(true) == 0)
+                found << QStringLiteral("the designer draws languages %1 and %2 alike")
+                             .arg(a + 1)
+                             .arg(b + 1);
+            apart |= d;
+        }
+
+    const QString root = w.build().compileThread()->folder().root();
+    if (rt_test_start(root.toUtf8().constData(), qgetenv("PANELWEFT_PROGRAM_DIR").constData(),
+            size.width(), size.height(), 0)
+        != 1)
+        return QStringLiteral("the panel did not start on the compiled project");
+    // The control's screen, as the project's screen control asks for it.
+    const int number = p.scene->m_number.toInt();
+    system_parameter[0x20] = 1;
+    system_parameter[0x21] = quint8(number);
+    for (int i = 0; i < 50 && rt_test_local_word(kScreenNumberRegister) != number; ++i)
+        rt_test_advance(200);
+    if (rt_test_local_word(kScreenNumberRegister) != number) {
+        rt_test_stop();
+        return QStringLiteral("the panel does not show screen %1").arg(number);
+    }
+    for (int l : { 1, 2, 0 }) {
+        LocalWord[kLanguageRegister] = quint16(l);
+        rt_test_advance(2000);
+        const QImage panel = PanelPicture::panelFrame(size);
+        const QString name = QStringLiteral("language-%1-%2").arg(code).arg(l + 1);
+        PanelPicture::saveSideBySide(name, designer[l], panel, place.adjusted(-2, -2, 2, 2));
+        const QBitArray wrong = differing(designer[l], panel, place) & apart;
+        if (const int pixels = int(wrong.count(true))) {
+            QRect box;
+            for (int i = 0; i < wrong.size(); ++i)
+                if (wrong.testBit(i))
+                    box |= QRect(
+                        place.left() + i % place.width(), place.top() + i / place.width(), 1, 1);
+            found << QStringLiteral("language %1: %2 pixels of the language's own differ in "
+                                    "(%3, %4, %5 x %6)")
+                         .arg(l + 1)
+                         .arg(pixels)
+                         .arg(box.x())
+                         .arg(box.y())
+                         .arg(box.width())
+                         .arg(box.height());
+        }
+    }
+    rt_test_stop();
+    return found.join(QStringLiteral("; "));
+}
+
 // ---- the text list ---------------------------------------------------------
 
-// The kinds whose texts are of one language only, and why.
+// The kinds whose texts are of one language only, and why: none now; the
+// drop-down list's further languages go to the panel's file of list texts.
 const QMap<int, QString>& oneLanguageKinds()
 {
-    static const QMap<int, QString> kinds {
-        { ItemIds::KindDropDownList, "its record holds one display text per entry" },
-    };
+    static const QMap<int, QString> kinds {};
     return kinds;
 }
 
@@ -960,6 +1071,20 @@ const QMap<int, QString>& drawnTextKinds()
         { ItemIds::KindHistoryData, "titles drawn into the picture of each language" },
         { ItemIds::KindMessageBoard, "no record: painted into the screen's background" },
         { ItemIds::KindScheduler, "no record: painted into the screen's background" },
+    };
+    return kinds;
+}
+
+// The drawn kinds whose languages the panel does not show apart yet, and why.
+const QMap<int, QString>& oneLanguageOnThePanel()
+{
+    static const QMap<int, QString> kinds {
+        { ItemIds::KindMessageBoard,
+            "painted into the screen's background in the language the designer shows at the "
+            "compile: the panel shows that language whatever its language register says" },
+        { ItemIds::KindScheduler,
+            "painted into the screen's background in the language the designer shows at the "
+            "compile; the carried schedule draws its text in the colour of its box" },
     };
     return kinds;
 }
@@ -990,35 +1115,6 @@ const QMap<int, QString>& redrawnInTheInterfaceLanguage()
 QString walkText(int, int state, int language, const QString& prefix = QString())
 {
     return QStringLiteral("%3%1s%2").arg(prefix).arg(state).arg(language + 1);
-}
-
-// Runs the text list through its window: `steps` with it shown, then its OK.
-// Answers the texts of the item's rows as the list shows them, row by row
-// and column by column ("-" where a row has no cell).
-QStringList throughTextList(
-    MainWindow& w, QGraphicsItem* item, const std::function<void(TextViewer&, QList<int>)>& steps)
-{
-    QStringList texts;
-    Prompter::setDialogHandler([&](QDialog& d) {
-        auto* list = qobject_cast<TextViewer*>(&d);
-        if (!list || !UserInput::shown(list))
-            return int(QDialog::Rejected);
-        QList<int> rows;
-        for (int r = 0; r < list->tableRows().size(); ++r)
-            if (list->tableRows().at(r).item == item)
-                rows << r;
-        if (steps)
-            steps(*list, rows);
-        for (int r : std::as_const(rows))
-            for (int c = 3; c < list->tableWidget->columnCount(); ++c)
-                texts << (list->tableWidget->item(r, c) ? list->tableWidget->item(r, c)->text()
-                                                        : QStringLiteral("-"));
-        UserInput::click(list->buttonBox->button(QDialogButtonBox::Ok));
-        return list->result();
-    });
-    w.form().action_TextView->trigger();
-    Prompter::setDialogHandler(nullptr);
-    return texts;
 }
 
 // The texts the walk gives the item's rows: `languages` of each, then "-".
@@ -1056,6 +1152,7 @@ private slots:
     }
     void cleanup()
     {
+        rt_test_stop();
         Prompter::reset();
         m_home.reset();
     }
@@ -1216,6 +1313,17 @@ private slots:
         w.createopenprodlg(file);
         QVERIFY(w.session().isOpen());
         check("after reopening");
+        if (drawnTextKinds().contains(setting.kind)) {
+            // The setting reaches the panel in the control's pictures: each
+            // language shows its own, apart where the values differ.
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const bool shows = !drawnAlike().contains(setting.record + '.' + setting.member);
+            const QString onPanel = panelShowsEachLanguage(w, setting.kind, [&](int a, int b) {
+                return shows && setting.read(item(), 0, a) != setting.read(item(), 0, b);
+            });
+            QVERIFY2(onPanel.isEmpty(), qPrintable(onPanel));
+        }
         if (setting.kind != ItemIds::KindMessageShow)
             return;
         // The message display's record and message block carry each
@@ -1265,7 +1373,7 @@ private slots:
         const ItemTextTable table = control ? control->textTable() : ItemTextTable();
         if (table.states.isEmpty()) {
             // No texts: the list shows no row of it.
-            QCOMPARE(throughTextList(w, item, {}), QStringList());
+            QCOMPARE(TextListInput::through(w, item, {}), QStringList());
             return;
         }
         int states = 0;
@@ -1278,22 +1386,16 @@ private slots:
 
         // Typed into each cell.
         const QStringList typed = walkTexts(code, states, languages);
-        QCOMPARE(throughTextList(w, item,
+        QCOMPARE(TextListInput::through(w, item,
                      [&](TextViewer& list, const QList<int>& rows) {
                          QCOMPARE(rows.size(), states);
-                         for (int s = 0; s < states; ++s) {
-                             for (int l = 0; l < languages; ++l) {
-                                 QVERIFY(UserInput::doubleClickCell(
-                                     list.tableWidget, rows.at(s), 3 + l));
-                                 UserInput::key(Qt::Key_A, Qt::ControlModifier);
-                                 UserInput::type(walkText(code, s, l));
-                                 UserInput::key(Qt::Key_Return);
-                                 QCoreApplication::processEvents();
-                             }
-                         }
+                         for (int s = 0; s < states; ++s)
+                             for (int l = 0; l < languages; ++l)
+                                 QVERIFY(TextListInput::typeIntoCell(
+                                     list.tableWidget, rows.at(s), 3 + l, walkText(code, s, l)));
                      }),
             typed);
-        QCOMPARE(throughTextList(w, item, {}), typed);
+        QCOMPARE(TextListInput::through(w, item, {}), typed);
 
         // Imported from the list's own file, every language changed there.
         const QString csv = QDir(m_home->path()).filePath(QStringLiteral("texts.csv"));
@@ -1302,7 +1404,7 @@ private slots:
         Prompter::setOpenFileHandler(
             [&csv](const QString&, const QString&, const QString&) { return csv; });
         const QStringList imported = walkTexts(code, states, languages, QStringLiteral("i"));
-        QCOMPARE(throughTextList(w, item,
+        QCOMPARE(TextListInput::through(w, item,
                      [&](TextViewer& list, const QList<int>& rows) {
                          UserInput::click(list.btn_Export);
                          QFile file(csv);
@@ -1343,7 +1445,7 @@ private slots:
         const QImage shown = picture(item);
         control->setLanguage(selected);
         QVERIFY2(picture(item) == shown, "the control shows another language than the selector");
-        QCOMPARE(throughTextList(w, item, {}), imported);
+        QCOMPARE(TextListInput::through(w, item, {}), imported);
 
         // Each language's texts in the compiled files, unless drawn.
         QStringList messages;
@@ -1368,6 +1470,13 @@ private slots:
                 languages << drawn;
             }
             control->setLanguage(selected);
+            // Where the operator sees them: the panel shows each language's
+            // own texts, as the designer draws them in that language.
+            const QString onPanel = panelShowsEachLanguage(w, code, [](int, int) { return true; });
+            const QByteArray notYet = oneLanguageOnThePanel().value(code).toUtf8();
+            if (!notYet.isEmpty())
+                QEXPECT_FAIL("", notYet.constData(), Abort);
+            QVERIFY2(onPanel.isEmpty(), qPrintable(onPanel));
             return;
         }
         QByteArray all;

@@ -6,6 +6,7 @@
 #include "compiler/compilecontext.h"
 #include "compiler/compilefolder.h"
 #include "compiler/datafiles.h"
+#include "compiler/downloadpackages.h"
 #include "controls/alarmlist/alarmlistitem.h"
 #include "controls/dropdown/dropdownitem.h"
 #include "controls/message/messageshowitem.h"
@@ -35,6 +36,7 @@ struct Outcome
 {
     QByteArray bytes; // every byte the compile wrote for the site
     QStringList warnings;
+    QByteArray panel = kPanel; // what the bytes hold of the text
 };
 
 // The data files of the system parameters: alarms, recipes, data log.
@@ -181,6 +183,31 @@ Outcome compileSite(PanelText::Field field)
         }
         return compileControl(&m, ItemIds::KindMessageShow, 2);
     }
+    case F::FunctionKeyText: {
+        // One byte of the key: the first character only.
+        SwitchItem s;
+        s.mode = SwitchItem::Function;
+        s.functionOperation.keyText = kGerman.mid(1);
+        Outcome out = compileControl(&s, s.kindId());
+        out.bytes = out.bytes.mid(289, 1);
+        out.panel = "?";
+        return out;
+    }
+    case F::UploadPassword: {
+        DataFixture f;
+        f.sys.sUploadPWD = kGerman;
+        DownloadPackages::Input in;
+        in.settings = &f.settings;
+        in.sys = &f.sys;
+        in.programDir = f.dir.path();
+        in.warn = [&f](const QString& line) { f.out.warnings << line; };
+        DownloadPackages p(in, f.folder);
+        if (!p.writeUsbDownloadImage())
+            f.out.warnings << p.error();
+        f.read("Usbload.bin");
+        f.out.bytes = f.out.bytes.mid(76, 10);
+        return f.out;
+    }
     case F::SwitchScreenName:
     case F::FunctionText: {
         SwitchItem s;
@@ -230,6 +257,8 @@ private slots:
             { F::MessageText, "[ Main ] control", 2 },
             { F::SwitchScreenName, "[ Main ] control", 0 },
             { F::FunctionText, "[ Main ] control", 0 },
+            { F::FunctionKeyText, "[ Main ] control", 0 },
+            { F::UploadPassword, "Touch screen parameter settings, upload", 0 },
         };
         for (int i = 0; i < int(F::Count); ++i) {
             const F field = F(i);
@@ -253,7 +282,7 @@ private slots:
         QFETCH(QString, owner);
         QFETCH(int, language);
         const Outcome out = compileSite(field);
-        QVERIFY2(out.bytes.contains(kPanel), out.bytes.toHex().constData());
+        QVERIFY2(out.bytes.contains(out.panel), out.bytes.toHex().constData());
         QCOMPARE(out.warnings.size(), 1);
         const QString& w = out.warnings.first();
         QVERIFY2(w.startsWith(owner + QStringLiteral(", ") + PanelText::fieldName(field, true)),
@@ -291,6 +320,25 @@ private slots:
             PanelText::encode(QString::fromUtf8("a丂😀"), -1, site, true, warn), QByteArray("a??"));
         QCOMPARE(said.size(), 1);
         QVERIFY(said.first().contains(QString::fromUtf8("\"丂\", \"😀\"")));
+    }
+
+    // The switch's key sends one byte: a character of two is not sent,
+    // and said; a letter goes as it is, silently.
+    void aKeyTextOfTwoBytesIsSaid()
+    {
+        SwitchItem s;
+        s.mode = SwitchItem::Function;
+        s.functionOperation.keyText = QString::fromUtf8("温");
+        Outcome out = compileControl(&s, s.kindId());
+        QCOMPARE(out.bytes.mid(289, 1), QByteArray(1, '\0'));
+        QCOMPARE(out.warnings,
+            QStringList(QString::fromUtf8("[ Main ] control, key text: the key sends one byte, a "
+                                          "letter, digit or sign; \"温\" takes two and the key "
+                                          "sends nothing")));
+        s.functionOperation.keyText = QStringLiteral("k");
+        out = compileControl(&s, s.kindId());
+        QCOMPARE(out.bytes.mid(289, 1), QByteArray("k"));
+        QVERIFY(out.warnings.isEmpty());
     }
 
     // The room of a message is counted in the bytes the panel gets: a

@@ -168,10 +168,10 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("alarm display") << 18 << QStringList { "Time:", "Date:", "Message:" }
                                        << QStringList { "T1", "D1", "M1" };
-        QTest::newRow("history") << 20
-                                 << QStringList { "Time:", "Date:", "Delete date:", "Delete time",
-                                        "Message:" }
-                                 << QStringList { "T1", "D1", "CD1", "CT1", "M1" };
+        // Its clearing headings name columns that neither the designer nor
+        // the panel shows: kept as stored, not listed.
+        QTest::newRow("history") << 20 << QStringList { "Time:", "Date:", "Message:" }
+                                 << QStringList { "T1", "D1", "M1" };
     }
     void textTableRows()
     {
@@ -200,6 +200,8 @@ private slots:
             QCOMPARE(after.texts.at(r), t.texts.at(r));
             QCOMPARE(after.texts.at(rows + r), QStringLiteral("new%1").arg(r));
         }
+        QCOMPARE(item->settings.columns.at(1).clearDateText, QStringLiteral("CD1"));
+        QCOMPARE(item->settings.columns.at(1).clearTimeText, QStringLiteral("CT1"));
     }
 
     void cloneCopiesEverySetting()

@@ -205,6 +205,53 @@ private slots:
         QCOMPARE(count(activeBox, reddish), 0);
         QVERIFY(count(historyBox, reddish) > 20);
     }
+
+    // In a project of two languages each list shows the headings of the
+    // language the panel shows, as the designer draws them in that
+    // language, also after the panel's language register changes.
+    void headingsOfTheLanguageShown_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("alarm display") << 1;
+        QTest::newRow("history display") << 2;
+    }
+    void headingsOfTheLanguageShown()
+    {
+        QFETCH(int, kind);
+        struct AlarmDisplaySettings s = redText();
+        s.languageCount = 2;
+        AlarmColumnTexts german = AlarmLists::defaultColumn(true);
+        german.dateText = QStringLiteral("Tag");
+        german.timeText = QStringLiteral("Uhrzeit");
+        german.messageText = QStringLiteral("Meldung");
+        s.columns << german;
+        auto* scene = mainScene();
+        AlarmListItem* list = AlarmListDlg::buildDisplayItem(kind, s, {}, {});
+        list->setPos(20, 20);
+        scene->addSceneItem(list, 1);
+        // The heading bar, inside the frame.
+        const QRect bar = list->sceneBoundingRect().toAlignedRect().adjusted(2, 2, -2, 0);
+        QImage designer[2];
+        for (int l = 0; l < 2; ++l) {
+            list->setLanguage(l);
+            designer[l] = designerPicture(scene);
+        }
+        list->setLanguage(0);
+        const QRect heading(bar.topLeft(), QSize(bar.width(), 14));
+        QVERIFY(compare(designer[0], designer[1], heading).pixels > 20);
+
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 2, alarms));
+        for (int l : { 0, 1, 0 }) {
+            LocalWord[4003] = quint16(l);
+            rt_test_advance(2000);
+            const QImage panel = panelFrame(QSize(800, 480));
+            save(QStringLiteral("headings-%1-%2").arg(kind).arg(l + 1), panel);
+            const Difference d = compare(designer[l], panel, heading);
+            QVERIFY2(d.pixels == 0,
+                qPrintable(QStringLiteral("language %1: %2").arg(l + 1).arg(disagreement(d, {}))));
+        }
+    }
 };
 
 QTEST_MAIN(TestAlarmListRuntime)

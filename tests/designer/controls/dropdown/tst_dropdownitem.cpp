@@ -88,14 +88,29 @@ private slots:
         QFETCH(int, version);
         ProjectStream::ReadContext context(version);
         std::unique_ptr<DropDownListItem> a(filled());
-        // A second text of an entry and a second style never reach the file.
-        a->attr.entries[0].sItemTexts << QStringLiteral("dropped");
+        // A list of one language is stored as it always was: each entry's
+        // text is the last field of the entry.
+        const QByteArray one = saved(*a);
+        QByteArray last;
+        {
+            QDataStream s(&last, QIODevice::WriteOnly);
+            ProjectStream::prepare(s);
+            s << QString::fromUtf8("温度高");
+        }
+        QVERIFY(one.endsWith(last));
+        // The texts of further languages stay with their entry; a second
+        // style never reaches the file.
+        a->attr.entries[0].sItemTexts << QStringLiteral("zwei") << QString()
+                                      << QStringLiteral("trois");
+        a->attr.entries[2].sItemTexts << QString::fromUtf8("Temperatur hoch");
         a->attr.styles << DropDownStyle();
         DropDownListItem b;
         QVERIFY(loadInto(b, saved(*a)));
-        a->attr.entries[0].sItemTexts = { QStringLiteral("abc") };
         a->attr.styles.resize(1);
         QCOMPARE(b.attr, a->attr);
+        QCOMPARE(
+            b.attr.entries.at(0).sItemTexts, QStringList({ "abc", "zwei", QString(), "trois" }));
+        QCOMPARE(b.attr.entries.at(1).sItemTexts, QStringList({ "ABCDEFGHIJKLMNOPQRST" }));
     }
 
     // A damaged record (cut anywhere, or a hostile entry count) fails the
@@ -290,6 +305,59 @@ private slots:
         QCOMPARE(a->attr.addrWord.nCount, 1);
         QCOMPARE(int(plain.at(1)), 0);
         QCOMPARE(int(plain.at(2)), 0);
+    }
+
+    // The texts of the languages after the first go to the panel's file of
+    // list texts, a block for the list's record; an entry without a text
+    // of its own in a language has the first language's there, and a list
+    // without any such text writes no block.
+    void languageBlock()
+    {
+        std::unique_ptr<DropDownListItem> a(filled());
+        a->attr.entries[0].sItemTexts << QStringLiteral("zwei")
+                                      << QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+        a->attr.entries[1].sItemTexts << QString::fromUtf8("温度");
+        ControlCompileInput in;
+        in.compileAddress = [](const AddrInfo&, int, int) { return QByteArray(36, '\0'); };
+        QList<QByteArray> blocks;
+        in.appendListTexts = [&](const QByteArray& b) {
+            blocks << b;
+            return true;
+        };
+        in.recordNumber = 7;
+        in.languageCount = 3;
+        QCOMPARE(a->compileRecord(in).mid(380, 16), QByteArray("abc") + QByteArray(13, '\0'));
+        QCOMPARE(blocks.size(), 1);
+        const QByteArray& b = blocks.first();
+        QCOMPARE(b.size(), 8 + 2 * 3 * 16);
+        QCOMPARE(u32(b, 0), 7u);
+        QCOMPARE(int(qFromLittleEndian<quint16>(b.constData() + 4)), 2);
+        QCOMPARE(int(qFromLittleEndian<quint16>(b.constData() + 6)), 3);
+        auto slot = [&](int language, int entry) {
+            return b.mid(8 + 16 * ((language - 1) * 3 + entry), 16);
+        };
+        QCOMPARE(slot(1, 0), QByteArray("zwei") + QByteArray(12, '\0'));
+        QCOMPARE(slot(1, 1), QByteArray::fromHex("cec2b6c8") + QByteArray(12, '\0'));
+        QCOMPARE(slot(1, 2), QByteArray::fromHex("cec2b6c8b8df") + QByteArray(10, '\0'));
+        QCOMPARE(slot(2, 0), QByteArray("ABCDEFGHIJKLMNO") + QByteArray(1, '\0'));
+        // Entry 1 has no third-language text of its own: its first one.
+        QCOMPARE(slot(2, 1), QByteArray("ABCDEFGHIJKLMNO") + QByteArray(1, '\0'));
+        QCOMPARE(slot(2, 2), slot(1, 2));
+        // The text list shows what the panel shows in each language.
+        const ItemTextTable table = a->textTable();
+        QCOMPARE(table.languages, (QVector<qint32> { 0, 0, 0, 1, 1, 1, 2, 2, 2 }));
+        QCOMPARE(table.texts.mid(3),
+            (QVector<QString> { "zwei", QString::fromUtf8("温度"), QString::fromUtf8("温度高"),
+                "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST", QString::fromUtf8("温度高") }));
+
+        blocks.clear();
+        in.languageCount = 1;
+        a->compileRecord(in);
+        QVERIFY(blocks.isEmpty());
+        std::unique_ptr<DropDownListItem> plain(filled());
+        in.languageCount = 3;
+        plain->compileRecord(in);
+        QVERIFY(blocks.isEmpty());
     }
 
     // A macro that is gone runs nothing and is reported; its name stays.

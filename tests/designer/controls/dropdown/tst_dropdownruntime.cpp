@@ -8,6 +8,7 @@
 #include <pkit.h>
 #include <rt_actions.h>
 #include <rt_bytes.h>
+#include <rt_globals.h>
 #include <rt_parts.h>
 #include <rt_testapi.h>
 
@@ -214,6 +215,76 @@ private slots:
                     ink += rt_test_pixel(xx, yy) != back;
             QVERIFY2(ink > 0, qPrintable(QString("row %1 shows no text").arg(k)));
         }
+    }
+
+    // In a project of two languages the panel shows each list's items in
+    // the language it shows, switched by its language register: a list
+    // with texts of its own in the second language shows them there, as a
+    // list whose first language has those texts shows its own (one without
+    // texts of its own in a language shows its first language's there).
+    // The closed box and the open list's rows are compared pixel by pixel;
+    // a chosen item still writes its value.
+    void itemsOfTheLanguageShown()
+    {
+        auto* scene = mainScene();
+        const QStringList first { QStringLiteral("Pump on"), QStringLiteral("Pump off") };
+        const QStringList second { QStringLiteral("Pumpe an"), QStringLiteral("Pumpe aus") };
+        auto list = [&](const QStringList& texts, int at) {
+            auto* l = new DropDownListItem;
+            l->attr.addrWord.sText = QStringLiteral("LW%1").arg(10 + at);
+            l->attr.addrWord.sNumber = QString::number(10 + at);
+            for (int i = 0; i < 2; ++i)
+                l->attr.entries[i].sItemTexts = { texts.at(i) };
+            l->buildShape();
+            l->setPos(100 + 300 * at, 100);
+            scene->addSceneItem(l, at + 1);
+            return l;
+        };
+        DropDownListItem* both = list(first, 0);
+        for (int i = 0; i < 2; ++i)
+            both->attr.entries[i].setText(1, second.at(i));
+        list(second, 1);
+        QTemporaryDir dir;
+        QVERIFY(compileAndStart(dir, { scene }, 2));
+        // The list at `at`, whichever part the compile made it.
+        auto window = [](int at) {
+            for (int part = 0; part < 2; ++part)
+                if (qAbs(int(rt_u16(rt_part(part), 4)) - (100 + 300 * at)) < 4)
+                    return rt_dropdown_window(part);
+            return pkit_hwin_t(0);
+        };
+        // The box, and the list's rows below it, of the list at `at`.
+        auto shown = [](int at, int height) {
+            QVector<quint32> px;
+            for (int y = 100; y < 100 + height; ++y)
+                for (int x = 100 + 300 * at; x < 100 + 300 * at + 104; ++x)
+                    px << rt_test_pixel(x, y);
+            return px;
+        };
+        for (int language : { 0, 1, 0 }) {
+            LocalWord[4003] = quint16(language);
+            rt_test_advance(500);
+            QCOMPARE(shown(0, 18) == shown(1, 18), language == 1);
+            QVector<quint32> open[2];
+            for (int at = 0; at < 2; ++at) {
+                tap(100 + 300 * at + 20, 108);
+                QVERIFY2(pkit_dropdown_is_open(window(at)),
+                    qPrintable(QStringLiteral("list %1, language %2").arg(at).arg(language + 1)));
+                rt_test_advance(100);
+                open[at] = shown(at, 18 + 2 * 18);
+                tap(100 + 300 * at + 20, 108);
+                QVERIFY(!pkit_dropdown_is_open(window(at)));
+            }
+            QCOMPARE(open[0] == open[1], language == 1);
+            QVERIFY(open[0] != shown(0, 18 + 2 * 18));
+        }
+        LocalWord[4003] = 1;
+        rt_test_advance(500);
+        tap(100 + 20, 108);
+        tap(100 + 20, 100 + 21 + 18 + 9);
+        QCOMPARE(int(rt_test_local_word(10)), 1);
+        QCOMPARE(pkit_dropdown_get_sel(window(0)), 1);
+        QCOMPARE(shown(0, 18) == shown(1, 18), false);
     }
 };
 
