@@ -19,6 +19,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QVector>
+#include <QtNumeric>
 #include <functional>
 
 class QItemGroup;
@@ -90,8 +91,10 @@ public:
     QPolygonF m_pressPolygon;
     QPolygonF m_releasePolygon;
     QSizeF m_pressSize { -1, -1 };
-    // Start and span of an arc pressed first, for the angle handles' undo step.
-    QPointF m_pressArcAngles;
+    // Start and span of an arc pressed first, for the angle handles' undo
+    // step; NaN when the press took none (the selection then came from
+    // elsewhere, as the replacement a double click's dialog made).
+    QPointF m_pressArcAngles { qQNaN(), qQNaN() };
     // The item pressed first as its record held it at the press, so that
     // the undo of a resize puts it back exactly.
     ItemRecord m_pressRecord;

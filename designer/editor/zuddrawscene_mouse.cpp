@@ -372,6 +372,7 @@ void ZudDrawScene::takePressSnapshot(QGraphicsSceneMouseEvent* event)
     QGraphicsItem* first = m_pressSelection.first();
     m_pressSize = first->boundingRect().size();
     m_pressItemTopLeft = first->sceneBoundingRect().topLeft();
+    m_pressArcAngles = QPointF(qQNaN(), qQNaN());
     if (const auto* arc = dynamic_cast<const QArcItem*>(first))
         m_pressArcAngles = QPointF(arc->startAngle(), arc->spanAngle());
     // Only a handle drags one item's size.
@@ -732,6 +733,7 @@ void ZudDrawScene::commitRelease(QGraphicsSceneMouseEvent* event)
             && !samePolygon(m_pressPolygon, m_releasePolygon)) {
             emit polygonDrag(this, first, m_pressPolygon, m_releasePolygon);
         } else if (auto* arc = dynamic_cast<QArcItem*>(first); arc
+                   && !std::isnan(m_pressArcAngles.x())
                    && !samePoint(QPointF(arc->startAngle(), arc->spanAngle()), m_pressArcAngles)) {
             // The angle handles change no size: the drag is its own undo step.
             if (editorHost() && editorHost()->undoStack())
@@ -759,6 +761,7 @@ void ZudDrawScene::commitRelease(QGraphicsSceneMouseEvent* event)
     m_releasePositions.clear();
     m_pressSelection.clear();
     m_pressSize = QSizeF(-1, -1);
+    m_pressArcAngles = QPointF(qQNaN(), qQNaN());
     m_pressPath = QPainterPath();
     m_releasePath = QPainterPath();
     m_pressPolygon = QPolygonF();

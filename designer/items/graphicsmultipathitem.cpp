@@ -5,6 +5,7 @@
 #include "items/zuddrawmarkers.h"
 
 #include <QGraphicsView>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,6 +21,31 @@ QPainterPath pathOf(const QPolygonF& polygon)
     QPainterPath p;
     p.addPolygon(polygon);
     return p;
+}
+
+// The path's subpaths as they are stored: curves stay curves (a polygon
+// of the subpath would flatten them into many short lines). A lone point
+// is no subpath, as for the path's polygons.
+QList<QPainterPath> storedSubpaths(const QPainterPath& path)
+{
+    const auto lonePoint = [](const QPainterPath& p) { return p.elementCount() < 2; };
+    QList<QPainterPath> subpaths;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo() || subpaths.isEmpty()) {
+            subpaths.append(QPainterPath(QPointF(e.x, e.y)));
+            continue;
+        }
+        if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            subpaths.last().cubicTo(
+                QPointF(e.x, e.y), QPointF(path.elementAt(i + 1)), QPointF(path.elementAt(i + 2)));
+            i += 2;
+            continue;
+        }
+        subpaths.last().lineTo(QPointF(e.x, e.y));
+    }
+    subpaths.erase(std::remove_if(subpaths.begin(), subpaths.end(), lonePoint), subpaths.end());
+    return subpaths;
 }
 
 bool pathIsEmpty(const QPainterPath& path)
@@ -94,15 +120,20 @@ void GraphicsMultiPathItem::setEndType(int code)
 
 void GraphicsMultiPathItem::rebuildPath(int code)
 {
-    QList<QPolygonF> polygons = path().toSubpathPolygons();
-    if (polygons.isEmpty())
+    // The segments keep their stored elements; only the mark behind them is
+    // built anew.
+    QList<QPainterPath> segments = storedSubpaths(path());
+    if (segments.isEmpty())
         return;
-    if (polygons.size() >= 2 && code != LineEndMark::kKeepCurrent && m_endType >= 1
+    if (segments.size() >= 2 && code != LineEndMark::kKeepCurrent && m_endType >= 1
         && m_endType <= 5)
-        polygons.removeLast();
-    if (polygons.isEmpty())
+        segments.removeLast();
+    if (segments.isEmpty())
         return;
-    const QPolygonF last = polygons.last();
+    const QList<QPolygonF> lastPolygons = segments.last().toSubpathPolygons();
+    if (lastPolygons.isEmpty())
+        return;
+    const QPolygonF last = lastPolygons.first();
     const QPointF tip = last.last();
     QPointF behind;
     if (!tangentIntersection(last.first(), tip, pathOf(last), &behind))
@@ -115,8 +146,8 @@ void GraphicsMultiPathItem::rebuildPath(int code)
     if (code == LineEndMark::kKeepCurrent)
         code = m_endType;
     QPainterPath rebuilt;
-    for (const QPolygonF& polygon : polygons)
-        rebuilt.addPolygon(polygon);
+    for (const QPainterPath& segment : std::as_const(segments))
+        rebuilt.addPath(segment);
     if (code >= 1 && code <= 5)
         rebuilt.addPath(LineEndMark::build(tip, behind, sx, sy, code, pen().width()));
     setPath(rebuilt);

@@ -806,7 +806,12 @@ void DrawHistoryTrend(int part)
         }
         if (n > 0) {
             pkit_set_color((uint32_t)rt_i32(cv, 0) & 0xFFFFFF);
-            DrawCurveLine(pts, n, cv[4]);
+            /* a log that holds one sample (a new data log keeps one) shows
+             * it as a dot of three pixels square: a line needs two */
+            if (n == 1)
+                pkit_fill_rect(pts[0].x - 1, pts[0].y - 1, pts[0].x + 1, pts[0].y + 1);
+            else
+                DrawCurveLine(pts, n, cv[4]);
         }
     }
     RestorePartWindow(&saved);

@@ -432,7 +432,8 @@ private slots:
     // command (a shape drawn with its tool) and dragged out through the
     // window at a size and place a hand gives, odd and fractional after a
     // zoom (tests/designer/shared/handdrawn.h: three drags a kind from a
-    // printed seed; PW_DRAWN_INDEX picks one of them for this run). OK with
+    // printed seed; PW_DRAWN_INDEX picks one of them for this run, 3 the
+    // fixed 113 x 58 after a zoom to 200 %). OK with
     // nothing changed, twice: the saved project stays the same byte for
     // byte, the screen looks the same, and each OK's step gives it both
     // ways.
@@ -454,11 +455,6 @@ private slots:
                 if (!drawn && !stored)
                     stored.reset(RichProject::carried(code));
                 if (stored)
-                    continue;
-                // Left out: a curve drawn with its tool at some of these sizes
-                // stores more after an OK that changed nothing (its scene's
-                // record grows at each OK), at others not; still to be found.
-                if (code == ItemIds::LineCircleBasicType)
                     continue;
                 QTest::addRow("%d %s, %s", code, kind->englishName ? kind->englishName : "",
                     qPrintable(HandDrawn::drag(code, index).text()))
@@ -498,6 +494,17 @@ private slots:
         QGraphicsItem* item = RichProject::newItemOf(scene, items);
         QVERIFY2(item, "the drag placed nothing");
         QCOMPARE(RichProject::codeOf(item), code);
+        if (HandDrawn::toolFor(code)) {
+            const QString missing = HandDrawn::spanMissing(item, hand);
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        } else if (drag == HandDrawn::kFixedDrag) {
+            // The drag's width, as a control scaled from its dialog's size
+            // to it comes (112.99999999999999 is the width); a kind that
+            // keeps its proportion, or builds its shape, sets its height.
+            QVERIFY2(
+                qFuzzyCompare(item->sceneBoundingRect().width(), HandDrawn::kFixedSize.width()),
+                qPrintable("the fixed drag placed " + RichProject::rectText(item)));
+        }
         const QString file = RichProject::fileIn(m_home->path());
         const QByteArray before = RichProject::saved(w, file);
         QVERIFY2(!before.startsWith("not "), before.constData());

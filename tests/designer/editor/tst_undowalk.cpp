@@ -1118,6 +1118,8 @@ void TestUndoWalk::dialogEdit(int code, bool reopened, const HandDrawn::Drag* ha
                 for (QGraphicsItem* top : k.scene->topLevelItems())
                     if (!before.contains(top) && !item && top->type() == code)
                         item = top;
+                const QString missing = HandDrawn::spanMissing(item, *hand);
+                QVERIFY2(missing.isEmpty(), qPrintable(missing));
             } else if (const int mode = toolOf(code)) {
                 item = drawShape(k.scene, mode);
             } else if (QGraphicsItem* old = oldShape(code)) {

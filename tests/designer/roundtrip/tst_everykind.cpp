@@ -869,14 +869,10 @@ std::optional<HandDrawn::Drag> handDrag(int code)
     return HandDrawn::drag(code, index);
 }
 
-// The tool a trip draws a shape with by the hand's drag. A polygon and a
-// fold line clicked corner by corner are left to the trip's own corners:
-// drawn by the hand's clicks, the double click of the next step opens no
-// dialog on them (still to be looked into).
+// The tool a trip draws a shape with by the hand's drag.
 const HandDrawn::Tool* handTool(int code)
 {
-    const HandDrawn::Tool* tool = handDrag(code) ? HandDrawn::toolFor(code) : nullptr;
-    return tool && tool->gesture != HandDrawn::Tool::Corners ? tool : nullptr;
+    return handDrag(code) ? HandDrawn::toolFor(code) : nullptr;
 }
 
 // The hand's drag of a row, in its name.
@@ -978,6 +974,10 @@ void Trip::draw(const Drawn& how)
     QCOMPARE(ofKind().size(), 1);
     took(ofKind().first());
     QVERIFY(showsSomething(look));
+    if (tool) {
+        const QString missing = HandDrawn::spanMissing(item, *hand);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    }
 }
 
 // The project is a file of the older version holding the item (in a group
@@ -1069,7 +1069,11 @@ void Trip::editByDoubleClick()
     const bool hasDialog = bool(ControlKinds::find(code)->propertyDialog);
     const int edits = stack->index();
     editor.select({ item });
-    doubleClick(screen, pointOn(screen, item));
+    // At the hand's sizes the hand's double click comes through the window.
+    if (handDrag(code) && (code <= 0xffff || handTool(code)))
+        QVERIFY2(HandDrawn::doubleClick(*w, pointOn(screen, item)), "the item is out of the view");
+    else
+        doubleClick(screen, pointOn(screen, item));
     QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(' ')));
     QCOMPARE(ofKind().size(), 1);
     QGraphicsItem* edited = ofKind().first();

@@ -55,11 +55,25 @@ struct Drag
     }
 };
 
+// Beside the seeded drags, one fixed drag every kind gets: 113 x 58 of the
+// screen, dragged at 200 % (226 x 116 view pixels). A dialog that builds its
+// control at 100 x 100 and scales it back meets the factor 1.13, which a
+// double does not hold exactly (100 x 1.13 is 112.99999999999999).
+constexpr int kFixedDrag = kDragsPerKind;
+constexpr QSizeF kFixedSize(113, 58);
+
 // The `index`th drag of a kind: the same for the same seed, kind and index.
 // Odd view pixels at a zoom other than 100 % give fractional sizes; the
 // control stays inside a screen of 800 x 480.
 inline Drag drag(int code, int index)
 {
+    if (index == kFixedDrag) {
+        Drag fixed;
+        fixed.zoomSteps = 4;
+        fixed.at = QPoint(57, 43);
+        fixed.moved = (kFixedSize * fixed.zoomPercent() / 100.0).toSize();
+        return fixed;
+    }
     QRandomGenerator g(seed() ^ (quint32(code) * 2654435761u) ^ (quint32(index + 1) * 40503u));
     static const int kZoomSteps[] = { -1, 0, 1, 2, 3 };
     Drag d;
@@ -112,6 +126,47 @@ inline QPoint scrolledTo(myGraphicsView* view, const QPoint& screenPoint)
     return view->mapFromScene(QPointF(screenPoint));
 }
 
+// A double click of the left button on the screen point, through the main
+// window's own window, as a hand gives it: the view scrolled as a user
+// does until the point shows, the mouse moved there, then the clicks. False
+// when the point is out of the view.
+inline bool doubleClick(MainWindow& w, const QPointF& screenPoint)
+{
+    if (!showWindow(w))
+        return false;
+    myGraphicsView* view = w.parts().mainView;
+    if (!view)
+        return false;
+    if (!view->viewport()->rect().contains(view->mapFromScene(screenPoint)))
+        scrolledTo(view, screenPoint.toPoint());
+    QPoint at = view->mapFromScene(screenPoint);
+    if (!view->viewport()->rect().contains(at))
+        return false;
+    // The hand aims at what it sees there: where the view's pixel misses a
+    // thin stroke the screen point lies on (a zoom puts a pixel's middle off
+    // it), the neighbouring pixel that shows the stroke.
+    if (ZudDrawScene* scene = w.currentScene()) {
+        auto topAt = [scene](const QPointF& p) {
+            QGraphicsItem* top = scene->itemAt(p, QTransform());
+            return top ? top->topLevelItem() : nullptr;
+        };
+        QGraphicsItem* wanted = topAt(screenPoint);
+        if (wanted && topAt(view->mapToScene(at)) != wanted) {
+            for (const QPoint& step : { QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1),
+                     QPoint(1, 1), QPoint(-1, -1), QPoint(1, -1), QPoint(-1, 1) }) {
+                if (topAt(view->mapToScene(at + step)) == wanted) {
+                    at += step;
+                    break;
+                }
+            }
+        }
+    }
+    const QPoint inWindow = view->viewport()->mapTo(&w, at);
+    QTest::mouseMove(w.windowHandle(), inWindow);
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {}, inWindow);
+    return true;
+}
+
 // Drags out the control waiting for its placing drag on the current screen:
 // the view zoomed, the press where the drag's screen point shows, then the
 // hand's moves and the release, all sent to the main window's own window.
@@ -145,20 +200,20 @@ inline bool dragOut(MainWindow& w, const Drag& d, QPointF* pressedAt = nullptr)
     return true;
 }
 
-// The drags of this run: PW_DRAWN_INDEX names one of them (0, 1 or 2), so
-// that the three can run as separate tests; all three when it says "all";
-// the first when it is not set.
-// The drag PW_DRAWN_INDEX names (0, 1 or 2), or -1 when it names none.
+// The drags of this run: PW_DRAWN_INDEX names one of them (0, 1 or 2, or 3
+// for the fixed drag), so that they can run as separate tests; all of them
+// when it says "all"; the first when it is not set.
+// The drag PW_DRAWN_INDEX names, or -1 when it names none.
 inline int namedIndex()
 {
     bool ok = false;
     const int index = qEnvironmentVariable("PW_DRAWN_INDEX").toInt(&ok);
-    return ok && index >= 0 && index < kDragsPerKind ? index : -1;
+    return ok && index >= 0 && index <= kFixedDrag ? index : -1;
 }
 inline QList<int> dragIndexes()
 {
     if (qEnvironmentVariable("PW_DRAWN_INDEX") == QLatin1String("all"))
-        return { 0, 1, 2 };
+        return { 0, 1, 2, kFixedDrag };
     return { qMax(0, namedIndex()) };
 }
 
@@ -250,6 +305,24 @@ inline bool drawWithTool(
         break;
     }
     return true;
+}
+
+// Empty when the shape drawn by the tool spans the hand's moves, else what
+// it spans: a corner or a move of the hand that did not reach the tool
+// leaves a shape smaller than the hand drew (a polygon of one point).
+inline QString spanMissing(const QGraphicsItem* shape, const Drag& d)
+{
+    if (!shape)
+        return QStringLiteral("no shape was drawn");
+    const QSizeF moved = QSizeF(d.moved) * 100.0 / d.zoomPercent();
+    const QRectF r = shape->sceneBoundingRect();
+    if (r.width() + 0.5 >= moved.width() && r.height() + 0.5 >= moved.height())
+        return QString();
+    return QStringLiteral("the shape spans %1 x %2 of the hand's %3 x %4")
+        .arg(r.width())
+        .arg(r.height())
+        .arg(moved.width())
+        .arg(moved.height());
 }
 
 } // namespace HandDrawn

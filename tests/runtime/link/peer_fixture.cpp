@@ -29,6 +29,11 @@ bool ModbusPeer::start(int station, int size)
     m_master = posix_openpt(O_RDWR | O_NOCTTY);
     if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
         return false;
+    // A panel that closes its end reports a hang-up, which tells a wait
+    // that the line is readable; opened again at once (a panel started
+    // again), a blocking read would then wait for a byte that a panel
+    // reading nothing never sends, and stop() for it.
+    fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
     m_name = ptsname(m_master);
     struct stat st;
     m_line = stat(m_name.c_str(), &st) == 0 ? st.st_rdev : 0;

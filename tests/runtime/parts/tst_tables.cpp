@@ -354,9 +354,17 @@ private slots:
         QCOMPARE(DecodeHistoryValue(3, b), -1.0);
     }
 
-    // Data log samples shown by a history data display and a history trend.
+    // Data log samples shown by a history data display and a history trend;
+    // one sample (what a new data log keeps) shows as a dot of the trend.
+    void historyDisplaysShowTheSamples_data()
+    {
+        QTest::addColumn<int>("samples");
+        QTest::newRow("three samples") << 3;
+        QTest::newRow("one sample") << 1;
+    }
     void historyDisplaysShowTheSamples()
     {
+        QFETCH(int, samples);
         rt_fixture_t* f = rt_fixture_new();
         rt_fixture_add_screen(f, 0, 800, 480, 1);
         uint8_t* r = rt_fixture_control(f, rt_fixture_add_control(f, 32, 50, 20, 600, 200, 1, 20));
@@ -397,7 +405,7 @@ private slots:
         c[140 + 2] = 2; // item 0: unsigned, two decimals
         c[180] = 2; // item 1: signed
         rt_datalog_clear();
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < samples; ++k) {
             LocalWord[200] = uint16_t(1234 + 2000 * k);
             LocalWord[201] = uint16_t(-5 - k);
             StoreLocalSample();
@@ -407,8 +415,16 @@ private slots:
             std::memcpy(const_cast<uint8_t*>(rt_datalog_record(uint32_t(k))) + 10, t, 8);
         }
         rt_test_advance(500);
-        QCOMPARE(rt_datalog_held(), 3u);
+        QCOMPARE(rt_datalog_held(), uint32_t(samples));
         const uint32_t red = rgb(0xFF0000), green = rgb(0x00FF00);
+        if (samples == 1) {
+            // the value 12.34 of 0-100 at the chart's left edge (50, 391),
+            // three pixels square; the chart's edge is the part's here, which
+            // cuts off the column left of it
+            QCOMPARE(colour(40, 250, 620, 171, green), 6);
+            QCOMPARE(colour(50, 390, 2, 3, green), 6);
+            return;
+        }
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 4; ++col) // time, date and the two items
                 QVERIFY2(colour(50 + 150 * col, 20 + 50 * row, 150, 50, red) > 8,

@@ -10,7 +10,10 @@
 // control's place on the panel's frame must differ from one value to the
 // next. On the panel-memory rows the values are the panel's own words; on
 // the PLC rows a Modbus slave on a pseudo-terminal (libmodbus) holds them
-// and the panel, started online, reads them from there.
+// and the panel, started online, reads them from there. Where the value is
+// the project's (the alarm displays show the bit alarm's bit, the history
+// displays the data log's word), a PLC row gives that address to the PLC in
+// the alarm's or the data log's dialog, as a user does.
 //
 // The kinds come from the registry; a kind without an entry fails. A kind
 // that shows no value by nature says why, and its row checks that it shows
@@ -27,10 +30,12 @@
 #include "controls/gif/gifitem.h"
 #include "editor/controlpreviewdialog.h"
 #include "editor/projectgraphdlg.h"
+#include "editor/projecttree.h"
 #include "editor/zuddrawscene.h"
 #include "items/controlkind.h"
 #include "items/itemids.h"
 #include "items/qitemgroup.h"
+#include "plc/addressinputdialog.h"
 #include "plc/protocolinfo.h"
 #include "project/piclibinfo.h"
 #include "project/projectsettings.h"
@@ -45,6 +50,7 @@
 #include <rt_testapi.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -204,13 +210,18 @@ struct Entry
     std::function<QList<Value>(QItemGroup*)> values;
     const char* none = nullptr;
     QSize size = QSize(240, 140); // the drag, in view pixels at 100 %
-    // Whether a PLC row runs: false where the value is the project's (an
-    // alarm's bit, a data log's word) or the panel's clock, not the
-    // control's own address.
+    // Whether a PLC row runs: false where the value is the panel's clock.
     bool plcRow = true;
     // How long the panel runs after each value: a sampling control draws a
     // value once its samples have taken it.
     int ms = 1500;
+    // Where the value is the project's, not the control's own address: on a
+    // PLC row the project's bit alarm or data log is given the PLC's
+    // address in its dialog.
+    enum Source { Own, Alarm, DataLog } source = Own;
+    // The child (by name) whose place alone is looked at, where the rest of
+    // the control follows the panel's clock (a history trend's times).
+    const char* plotArea = nullptr;
     // Why the row still fails: what a user meets there and is still to be
     // found. The row is an expected failure, which fails once it passes.
     const char* open = nullptr;
@@ -221,22 +232,34 @@ QList<Value> bits(QItemGroup*)
     return { bitValue(false), bitValue(true) };
 }
 
-// A bit of the project the control shows (an alarm's), by its number.
-Value projectBit(int bit, bool on)
+// A bit of the project the control shows (the bit alarm's): LB10, or on a
+// PLC row the coil the alarm's dialog was given.
+Value projectBit(bool on)
 {
-    return { QStringLiteral("LB%1 %2").arg(bit).arg(on ? "on" : "off"),
-        [bit, on](const Sink&, QItemGroup*) { LocalBit[bit] = on ? 1 : 0; } };
+    return { QStringLiteral("alarm bit %1").arg(on ? "on" : "off"),
+        [on](const Sink& s, QItemGroup*) {
+            AddrInfo bit;
+            bit.sNumber = QString::number(s.peer ? kPlcCoil : 10);
+            bit.nSource = s.peer ? 1 : 0;
+            s.bit(bit, on);
+        } };
 }
 QList<Value> alarmBit(QItemGroup*)
 {
-    return { projectBit(10, false), projectBit(10, true) };
+    return { projectBit(false), projectBit(true) };
 }
 
-// The data log's sampled word (LW200) the history displays show.
+// The data log's sampled word the history displays show: LW200, or on a
+// PLC row the register the data log's dialog was given.
 Value loggedWord(int v)
 {
-    return { QStringLiteral("LW200 = %1").arg(v),
-        [v](const Sink&, QItemGroup*) { LocalWord[200] = quint16(v); } };
+    return { QStringLiteral("logged word = %1").arg(v), [v](const Sink& s, QItemGroup*) {
+                AddrInfo word;
+                word.bWord = true;
+                word.sNumber = QString::number(s.peer ? kPlcWord : 200);
+                word.nSource = s.peer ? 1 : 0;
+                s.word(word, 0, quint16(v));
+            } };
 }
 QList<Value> logged(QItemGroup*)
 {
@@ -286,11 +309,11 @@ const QList<Entry>& entries()
             },
             nullptr, QSize(300, 160), true, 3000 },
         { ItemIds::KindImage, nullptr, "one picture without a state" },
-        { ItemIds::KindAlarm, alarmBit, nullptr, QSize(300, 140), false },
-        { ItemIds::KindAlarmBar, alarmBit, nullptr, QSize(300, 40), false },
-        { ItemIds::KindHisAlarm, alarmBit, nullptr, QSize(300, 140), false },
+        { ItemIds::KindAlarm, alarmBit, nullptr, QSize(300, 140), true, 1500, Entry::Alarm },
+        { ItemIds::KindAlarmBar, alarmBit, nullptr, QSize(300, 40), true, 1500, Entry::Alarm },
+        { ItemIds::KindHisAlarm, alarmBit, nullptr, QSize(300, 140), true, 1500, Entry::Alarm },
         { ItemIds::KindFlowBlock, bits },
-        { ItemIds::KindHistoryData, logged, nullptr, QSize(300, 160), false, 12000 },
+        { ItemIds::KindHistoryData, logged, nullptr, QSize(300, 160), true, 12000, Entry::DataLog },
         { ItemIds::KindSlideSwitch, [](QItemGroup*) { return rangeValues(0, 100); } },
         { ItemIds::KindMessageShow,
             [](QItemGroup*) {
@@ -302,7 +325,8 @@ const QList<Entry>& entries()
             } },
         { ItemIds::KindXYTrend, [](QItemGroup*) { return sampledRange(0, 1000); }, nullptr,
             QSize(300, 160), true, 20000 },
-        { ItemIds::KindHisTrend, logged, nullptr, QSize(300, 160), false, 20000 },
+        { ItemIds::KindHisTrend, logged, nullptr, QSize(300, 160), true, 20000, Entry::DataLog,
+            "mBGRect" },
         // Its track (100 by default) holds the picture: drawn no wider than
         // a picture on such a track, the picture has room to move.
         { ItemIds::KindMoveTrack, [](QItemGroup*) { return rangeValues(0, 100); }, nullptr,
@@ -348,15 +372,17 @@ int commandKind(int code)
     return code;
 }
 
-// What the kinds that need project data ask for, and the pictures of the
-// picture and GIF displays. The screen saver is off, as a user sets it for
+// What the kinds that need project data ask for (the data log unless a
+// user makes it in its dialog), and the pictures of the picture and GIF
+// displays. The screen saver is off, as a user sets it for
 // a test run.
-void provideProjectData(MainWindow* w)
+void provideProjectData(MainWindow* w, bool dataLog)
 {
     SystemParameters& sys = *w->session().systemParameters();
     addBitAlarm(sys, QStringLiteral("Pump halted"));
     addRecipe(sys, QStringLiteral("10"));
-    addDataLog(sys, 1);
+    if (dataLog)
+        addDataLog(sys, 1);
     sys.nScreensaver = 0;
     PicLibInfo png;
     png.sName = QStringLiteral("png1111111111111");
@@ -417,6 +443,60 @@ void typeAddresses(QDialog& d, bool plc)
         QTest::keyClicks(field, typed);
         emit field->editingFinished();
     }
+}
+
+// The address dialog answered as a user gives it the PLC's coil or
+// register: the connection's port, its PLC, the area, the number, OK.
+int answerPlcAddress(AddressInputDialog& a, bool word)
+{
+    a.storageCombo()->setCurrentIndex(1); // the one port, where the PLC is
+    a.protocolCombo()->setCurrentIndex(a.protocolCombo()->findText(kConnection));
+    a.registerCombo()->setCurrentIndex(
+        a.registerCombo()->findText(word ? QStringLiteral("4X") : QStringLiteral("0X")));
+    a.edit()->setText(QString::number(word ? kPlcWord : kPlcCoil));
+    if (auto* ok = a.findChild<QPushButton*>(QStringLiteral("pushbtnintput")))
+        ok->click();
+    return a.result();
+}
+
+// On a PLC row of a control that shows the project's value, that value is
+// given the PLC's address where a user gives it: the bit alarm opened from
+// the project tree, or a new data log made by its command with the
+// dialog's defaults (a name typed, as a new log needs one), its address
+// button answered with the PLC's coil or register, OK. Nothing else
+// changes.
+void givePlcAddress(MainWindow* w, Entry::Source source)
+{
+    const bool alarm = source == Entry::Alarm;
+    QStringList shown;
+    Prompter::setDialogHandler([alarm, &shown](QDialog& d) {
+        if (auto* a = qobject_cast<AddressInputDialog*>(&d))
+            return answerPlcAddress(*a, !alarm);
+        shown << d.objectName();
+        if (d.objectName() != QLatin1String(alarm ? "BitAlarmDialog" : "HisdatalogPropertyDialog"))
+            return int(QDialog::Rejected);
+        d.findChild<QPushButton*>(QStringLiteral("pushButton_addrBegin"))->click();
+        // A new data log needs its name, as a user types it.
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("sHisdatalogName"));
+        if (!alarm && name && name->text().isEmpty())
+            QTest::keyClicks(name, QStringLiteral("Log"));
+        d.setResult(QDialog::Rejected);
+        if (auto* box = d.findChild<QDialogButtonBox*>())
+            box->button(QDialogButtonBox::Ok)->click();
+        return d.result();
+    });
+    if (alarm) {
+        QVERIFY(QMetaObject::invokeMethod(w, "treeItemLDclick0",
+            Q_ARG(QTreeWidgetItem*, w->tree()->node(ProjectTree::BitAlarms)), Q_ARG(int, 0)));
+    } else {
+        w->findChild<QAction*>(QStringLiteral("action_datasamp"))->trigger();
+    }
+    Prompter::setDialogHandler(nullptr);
+    QCOMPARE(shown.size(), 1);
+    const SystemParameters& sys = *w->session().systemParameters();
+    const AddrInfo& given = alarm ? sys.bitAlarms.sReadAddr : sys.dataLogs.value(0).sampleAddr;
+    QVERIFY2(given.nSource == 1 && given.sNumber == QString::number(alarm ? kPlcCoil : kPlcWord),
+        qPrintable(QStringLiteral("the project's address is %1").arg(given.sText)));
 }
 
 // Values for a kind that shows none: three values in every word and bit.
@@ -516,11 +596,16 @@ private slots:
         const Entry* entry = entryOf(row.code);
         QVERIFY2(entry, "the kind has no entry in this walk: give its values or why it shows none");
 
-        provideProjectData(w);
+        const bool dataLogByHand = row.plc && entry && entry->source == Entry::DataLog;
+        provideProjectData(w, !dataLogByHand);
         ModbusPeer peer;
         if (row.plc) {
             QVERIFY(peer.start(1, 200));
             useModbus(w);
+            if (entry && entry->source != Entry::Own)
+                givePlcAddress(w, entry->source);
+            if (QTest::currentTestFailed())
+                return;
         }
         Prompter::setDialogHandler([&row](QDialog& d) {
             if (auto* picker = qobject_cast<ProjectGraphDlg*>(&d))
@@ -574,8 +659,18 @@ private slots:
                 part = i;
         // What shows no value may be painted into the screen's background.
         QVERIFY2(part >= 0 || entry->none, "the panel holds no part in the control's place");
-        const QRect shownPlace
+        QRect shownPlace
             = (part >= 0 ? partRect(part).united(place) : place) & QRect(0, 0, 800, 480);
+        if (entry->plotArea) {
+            const QGraphicsItem* area = nullptr;
+            for (const QGraphicsItem* child : control->childItems())
+                if (child->data(ItemIds::NameKey).toString() == QLatin1String(entry->plotArea))
+                    area = child;
+            QVERIFY2(area, entry->plotArea);
+            // its edges too, where a value at the range's end lies
+            shownPlace = area->sceneBoundingRect().toAlignedRect().adjusted(-2, -2, 2, 2)
+                & QRect(0, 0, 800, 480);
+        }
 
         Sink sink;
         sink.peer = row.plc ? &peer : nullptr;
