@@ -150,6 +150,19 @@ QByteArray storedBytes(QGraphicsItem* item, bool rounded = false)
 // to its top-left where the kind keeps the old one's.
 void fitToOld(const QGraphicsItem* old, QGraphicsItem* copy, const QRectF& r)
 {
+    const ControlKind* kind = ControlKinds::of(old);
+    if (kind && kind->ownFrame && kind->keepsTopLeftOnEdit) {
+        const QRectF was = kind->ownFrame(old);
+        const QRectF now = kind->ownFrame(copy);
+        if (!was.isEmpty() && !now.isEmpty()) {
+            const QRectF painted = copy->sceneBoundingRect();
+            CommandSupport::setItemWidth(copy, painted.width() * was.width() / now.width());
+            CommandSupport::setItemHeight(
+                copy, copy->sceneBoundingRect().height() * was.height() / now.height());
+            copy->setPos(copy->pos() + was.topLeft() - kind->ownFrame(copy).topLeft());
+            return;
+        }
+    }
     const QSizeF size = replacementSize(old, copy, r);
     if (size.isValid()) {
         CommandSupport::setItemWidth(copy, size.width());

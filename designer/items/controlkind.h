@@ -213,6 +213,11 @@ struct ControlKind
     // The edited item keeps the size its dialog gave it (else it takes the
     // old one's size).
     bool keepsOwnSizeOnEdit = false;
+    // The scene rectangle of a control's own frame, where its texts may
+    // stand out of it when it is drawn small: an edited control takes the
+    // old one's frame, not its painted extent, which would grow it to its
+    // texts at each edit. Empty for a kind fitted by its painted extent.
+    std::function<QRectF(const QGraphicsItem*)> ownFrame;
     // Whether a control keeps its proportion (placing: a new one is placed;
     // else an edited one replaces the old, or a handle resizes it).
     std::function<bool(const QGraphicsItem*, bool placing)> keepsProportion;

@@ -40,6 +40,14 @@ ControlKind hisTrendKind()
     kind.editPrecondition = [] { return CreatePreconditions::dataLogs(false); };
     kind.propertyDialog = runHisTrendDialog;
     kind.keepsTopLeftOnEdit = true;
+    // Drawn small, the scales' texts stand out of the frame.
+    kind.ownFrame = [](const QGraphicsItem* item) {
+        for (const QGraphicsItem* c : item->childItems()) {
+            if (c->data(ItemIds::NameKey).toString() == QLatin1String("mBackRect"))
+                return c->sceneBoundingRect();
+        }
+        return QRectF();
+    };
     kind.compileRecord = [](QGraphicsItem* item, const ControlCompileInput& in) {
         auto* trend = dynamic_cast<QHistrendAttr*>(item);
         return trend ? trend->compileRecord(in, firstDataLog()) : QByteArray();

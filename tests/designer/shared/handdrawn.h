@@ -61,6 +61,9 @@ struct Drag
 // double does not hold exactly (100 x 1.13 is 112.99999999999999).
 constexpr int kFixedDrag = kDragsPerKind;
 constexpr QSizeF kFixedSize(113, 58);
+// And the smallest drag the placement takes (a shorter one is a click), at
+// 100 %: a control whose texts stand out of it there must keep its size.
+constexpr int kSmallestDrag = kFixedDrag + 1;
 
 // The `index`th drag of a kind: the same for the same seed, kind and index.
 // Odd view pixels at a zoom other than 100 % give fractional sizes; the
@@ -74,14 +77,24 @@ inline Drag drag(int code, int index)
         fixed.moved = (kFixedSize * fixed.zoomPercent() / 100.0).toSize();
         return fixed;
     }
+    if (index == kSmallestDrag) {
+        Drag smallest;
+        smallest.zoomSteps = 0;
+        smallest.at = QPoint(57, 43);
+        smallest.moved = QSize(11, 11);
+        return smallest;
+    }
     QRandomGenerator g(seed() ^ (quint32(code) * 2654435761u) ^ (quint32(index + 1) * 40503u));
     static const int kZoomSteps[] = { -1, 0, 1, 2, 3 };
     Drag d;
     d.zoomSteps = kZoomSteps[g.bounded(5)];
-    // The first drag of a kind is small, the others anything a hand draws
-    // for a control: from 41 x 25 view pixels on.
-    const int most = index == 0 ? 60 : 240;
-    d.moved = QSize(41 + 2 * g.bounded(most / 2), 25 + 2 * g.bounded(most / 3));
+    // The first drag of a kind is small, from the smallest the placement
+    // takes for a drag (a shorter one is a click), the others anything a
+    // hand draws for a control: from 41 x 25 view pixels on.
+    if (index == 0)
+        d.moved = QSize(11 + 2 * g.bounded(25), 11 + 2 * g.bounded(20));
+    else
+        d.moved = QSize(41 + 2 * g.bounded(120), 25 + 2 * g.bounded(80));
     d.at = QPoint(11 + g.bounded(300), 9 + g.bounded(160));
     return d;
 }
@@ -200,20 +213,20 @@ inline bool dragOut(MainWindow& w, const Drag& d, QPointF* pressedAt = nullptr)
     return true;
 }
 
-// The drags of this run: PW_DRAWN_INDEX names one of them (0, 1 or 2, or 3
-// for the fixed drag), so that they can run as separate tests; all of them
+// The drags of this run: PW_DRAWN_INDEX names one of them (0, 1 or 2, 3
+// for the fixed drag, 4 for the smallest), so that they can run as separate tests; all of them
 // when it says "all"; the first when it is not set.
 // The drag PW_DRAWN_INDEX names, or -1 when it names none.
 inline int namedIndex()
 {
     bool ok = false;
     const int index = qEnvironmentVariable("PW_DRAWN_INDEX").toInt(&ok);
-    return ok && index >= 0 && index <= kFixedDrag ? index : -1;
+    return ok && index >= 0 && index <= kSmallestDrag ? index : -1;
 }
 inline QList<int> dragIndexes()
 {
     if (qEnvironmentVariable("PW_DRAWN_INDEX") == QLatin1String("all"))
-        return { 0, 1, 2, kFixedDrag };
+        return { 0, 1, 2, kFixedDrag, kSmallestDrag };
     return { qMax(0, namedIndex()) };
 }
 
